@@ -1,0 +1,32 @@
+#include "core/services/broadcast.h"
+
+namespace hv {
+namespace {
+
+NoteSink* currentSink = nullptr;
+
+}  // namespace
+
+NoteSink* SetNoteSink(NoteSink* sink) {
+    return std::exchange(currentSink, sink);
+}
+
+void BroadcastChange(ChangeNote note, NoteMode mode) {
+    if (!currentSink) return;
+    if (mode == NoteMode::Queued) currentSink->Post(std::move(note));
+    if (mode == NoteMode::Immediate) currentSink->Deliver(note);
+}
+
+void BroadcastChange(NoteCode code, NoteMode mode) {
+    BroadcastChange(ChangeNote(code), mode);
+}
+
+void RequestOpenWindow(WindowKind kind, int value, int instance) {
+    BroadcastChange(NOTE_OPEN_WINDOW, WindowId{kind, value, instance}, NoteMode::Queued);
+}
+
+void RequestCloseWindow(WindowKind kind, int value, int instance) {
+    BroadcastChange(NOTE_CLOSE_WINDOW, WindowId{kind, value, instance}, NoteMode::Queued);
+}
+
+}  // namespace hv

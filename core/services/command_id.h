@@ -1,0 +1,105 @@
+#pragma once
+
+namespace hv {
+
+/// What a menu item, shortcut or toolbar button asks for.
+enum CommandId : int {
+    CMD_NONE = 0,
+
+    // File
+    CMD_CLOSE = 520,
+    CMD_PRINT_REPORT = 550,
+    CMD_PAGE_SETUP = 560,
+    CMD_BACKUP = 570,
+    CMD_RESTORE = 580,
+    CMD_IMPORT_PEOPLE = 581,
+    CMD_UNDO_IMPORT = 582,
+    CMD_OPEN_SHIFTCHART = 583,
+    CMD_EXIT = 590,
+
+    // Edit
+    CMD_UNDO = 1110,
+    CMD_CUT = 1120,
+    CMD_COPY = 1130,
+    CMD_PASTE = 1140,
+    CMD_DELETE = 1150,
+    CMD_ADD = 1170,
+    CMD_CHANGE = 1180,
+    CMD_TYPING = 1190,
+    CMD_FIND_SCHEDULE = 1200,
+    CMD_FIND_PEOPLE = 1210,
+    CMD_FIND_AGAIN = 1220,
+    CMD_SELECT_ALL = 1230,
+
+    // Scheduler
+    CMD_SCHEDULE_PEOPLE = 1510,
+    CMD_AUTOSCHEDULE_BREAKS = 1520,
+    CMD_LOCK = 1530,
+    CMD_CHANGE_SCHEDULE_TYPE = 1540,
+    CMD_CHANGE_PERSON = 1550,
+    CMD_REDRAW_TIMEBARS = 1560,
+    CMD_SCHEDULE_TYPE_FIRST = 1565,
+    CMD_SHOW_TIMEBARS = 1610,
+    CMD_SCHEDULES_VIEW = 1620,
+    CMD_BREAKS_VIEW = 1630,
+    CMD_BOTH_VIEWS = 1640,
+    CMD_SHOW_TOTALS = 1650,
+    CMD_TOTALS_DAY = 1660,
+    CMD_TOTALS_WEEK = 1670,
+    CMD_ONLY_SELECTED = 1675,
+
+    // People
+    CMD_NEW_PERSON = 1700,
+    CMD_DELETE_PERSON = 1710,
+    CMD_ADD_SHIFT = 1720,
+
+    // Window
+    CMD_WINDOW_ENTRY = 1760,
+    CMD_TOOL_SETTINGS = 1770,
+    CMD_TOOL_PEOPLE = 1780,
+    CMD_TOOL_SCHEDULER = 1790,
+
+    // Help, and its items for testing and maintenance
+    CMD_HELP_CONTENTS = 1800,
+    CMD_HELP_TOPIC = 1810,
+    CMD_HELP_SEARCH = 1812,
+    CMD_SMART_CURSOR = 1815,
+    CMD_ABOUT = 1820,
+    CMD_RESOURCES = 1830,
+    CMD_TEST_ERROR = 1850,
+    CMD_CHECK_DB = 1870,
+    CMD_RECALC_HOURS = 1875,
+    CMD_REINDEX = 1880,
+    CMD_FLASHER = 1885,
+    CMD_REDRAW_ON = 1890,
+    CMD_TIGHTEN_FONTS = 1900,
+    CMD_FORCE_DB_FAILURE = 1910,
+
+    // Lists
+    CMD_LIST_NEW = 4005,
+    CMD_LIST_OPEN = 4010,
+    CMD_LIST_MODIFY = 4015,
+    CMD_LIST_DELETE = 4020,
+    CMD_LIST_RENAME = 4025,
+
+    // A pull-down's id asks the active window to bring the items of that pull-down up to date.
+    CMD_REFRESH_EDIT = 4080,
+    CMD_FILE_MENU = 4081,
+    CMD_EDIT_MENU = 4082,
+    CMD_SCHEDULER_MENU = 4083,
+    CMD_PEOPLE_MENU = 4084,
+    CMD_WINDOW_MENU = 4085,
+    CMD_LISTS_MENU = 4086,
+    CMD_COACH_MENU = 4087,
+    CMD_HELP_MENU = 4088,
+
+    // Coach
+    CMD_COACH_COPY_SCHED = 5020,
+    CMD_COACH_FIND_ONE_PERSON = 5021,
+    CMD_COACH_DISPLAY_FILTERS = 5022,
+    CMD_COACH_MAKE_LIST = 5023,
+    CMD_COACH_REPEATING = 5024,
+    CMD_COACH_STOP = 5499,
+};
+
+}  // namespace hv

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace hv {
+
+/// Finds the program's directory: the executable's own, else the first in `PATH` that holds the program.
+/// Then goes on as `SetProgramDirectory`.
+void InitProgramDirectory();
+
+/// Loads the texts from the directory and deletes the temporary files of earlier runs. Failures are fatal.
+void SetProgramDirectory(const std::filesystem::path& directory);
+
+/// The directory that `HVFILES` names, if it exists or can be made; else `subdirectory` of the program's.
+void InitDataDirectory(std::string_view subdirectory = {});
+void SetDataDirectory(const std::filesystem::path& directory);
+
+const std::filesystem::path& ProgramDirectory();
+const std::filesystem::path& DataDirectory();
+
+/// Where temporary files go. Those whose names end in ".$$$" are deleted at the next start.
+const std::filesystem::path& WorkDirectory();
+
+/// The file of that name in any case of letters; where it would be when there is none.
+std::filesystem::path ProgramFile(std::string_view name);
+std::filesystem::path DataFile(std::string_view name);
+
+/// Whether there is a file, and not a directory, of that name in any case of letters.
+bool FileExistsIn(const std::filesystem::path& directory, std::string_view name);
+
+/// The name to suggest for today's backup: "HV030596.HVB" on 5 March 1996.
+std::string BackupFileName();
+
+/// In bytes, on the file system of the directory.
+std::uint64_t FreeDiskSpace(const std::filesystem::path& directory);
+
+/// Copies the files of `source` whose names do not begin with a dot into `target`, which is made if need be.
+/// False when any of them could not be copied.
+bool CopyDirectory(const std::filesystem::path& source, const std::filesystem::path& target);
+
+/// The copy is on the disk when this returns true.
+bool CopyOneFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
+}  // namespace hv

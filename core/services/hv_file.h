@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/services/error.h"
+
+namespace hv {
+
+enum class FileMode {
+    Read,
+    Update,   ///< Read and write a file that exists.
+    Create,   ///< Read and write a new or emptied file.
+    Replace,  ///< As `Create`, but beside the target, which stays as it is until `Commit`.
+};
+
+/// What a file does when an operation fails.
+enum class FileErrors {
+    ShowAndRaise,  ///< Tells the user, then raises the error as already shown.
+    Raise,         ///< Raises the error with its text pending.
+    Quiet,         ///< Only returns the failure. `LastError` says what it was.
+};
+
+/// A buffered file of bytes or lines, with big-endian numbers and a checksum.
+class THVFile {
+public:
+    explicit THVFile(std::filesystem::path path, FileErrors errors = FileErrors::ShowAndRaise);
+
+    /// Closes the file without a word. A replacement that was not committed is dropped.
+    ~THVFile();
+    THVFile(const THVFile&) = delete;
+    THVFile& operator=(const THVFile&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    bool IsOpen() const { return stream_ != nullptr; }
+
+    bool Open(FileMode mode);
+    bool Close();
+
+    /// Ends `FileMode::Replace`: puts the new content on the disk, then in the target's place, and closes.
+    bool Commit();
+
+    /// Closes and removes the file. A failure is only returned.
+    bool Delete();
+
+    /// Exactly `count` bytes. A file that ends before them is a read error.
+    std::optional<std::string> Read(std::size_t count);
+    std::optional<std::string> ReadRest();
+    std::optional<std::uint16_t> ReadWord();
+    std::optional<std::uint32_t> ReadLong();
+
+    /// The next line, however long. A line feed that ends it is kept, a carriage return that ends it is not.
+    /// Nothing at the end of the file.
+    std::optional<std::string> ReadLine();
+
+    bool Write(std::string_view bytes);
+    bool WriteWord(std::uint16_t value);
+    bool WriteLong(std::uint32_t value);
+    bool Flush();
+
+    bool Seek(std::int64_t position);
+    std::int64_t Tell() const;
+    std::int64_t Length();
+
+    /// As an `end`: up to the end of the file.
+    static constexpr std::int64_t kToEnd = -1;
+
+    /// The CRC-32 of the bytes from `start` to before `end`, without the final inversion.
+    /// These three leave the file's position as it was.
+    std::optional<std::uint32_t> CalculateCRC(std::int64_t start, std::int64_t end = kToEnd);
+    bool WriteCRC(std::int64_t position, std::int64_t start, std::int64_t end = kToEnd);
+    bool CheckCRC(std::int64_t position, std::int64_t start, std::int64_t end = kToEnd);
+
+    /// Treats a fault that the caller found in the content as one of the file's own.
+    void SetError(ErrorCode code);
+
+    /// The last failure since the file was opened.
+    ErrorCode LastError() const { return lastError_; }
+
+private:
+    bool Fail(ErrorCode code);
+    bool FailToWrite();
+    void Discard();
+
+    std::filesystem::path path_;
+    std::filesystem::path replacement_;
+    FileErrors errors_;
+    ErrorCode lastError_ = ERR_NONE;
+    std::FILE* stream_ = nullptr;
+};
+
+/// Feeds bytes into a CRC-32 register, which starts at `kCRCStart`.
+inline constexpr std::uint32_t kCRCStart = 0xFFFFFFFF;
+std::uint32_t UpdateCRC(std::string_view bytes, std::uint32_t crc);
+
+}  // namespace hv

@@ -14,6 +14,26 @@ inline constexpr PersonId kNoPerson = 0x7FFF;     ///< Nobody; in a filter, ever
 inline constexpr PersonId kBlankPerson = 0x7FFD;  ///< The person who is being typed and is not stored yet.
 inline constexpr PersonId kLastPersonId = kBlankPerson - 1;
 
+/// A people list. Its id is negative, or that of the one person for whom it was made.
+using ListId = std::int16_t;
+inline constexpr ListId kNoList = 0x7FFF;
+
+/// A shift or a row of a typical week. One that is not stored yet has a negative id.
+using ShiftId = std::int32_t;
+inline constexpr ShiftId kNoShift = -1;
+
+/// The code lists.
+enum LabelKind : int {
+    LBL_TITLE,    ///< Job titles.
+    LBL_SCHED,    ///< Schedules.
+    LBL_GROUP,    ///< Work groups.
+    LBL_ATTCODE,  ///< Attendance codes.
+    LBL_REVCODE,  ///< Review codes.
+    LBL_VACCODE,  ///< Time-away codes.
+    LBL_LIMCODE,  ///< Schedule types.
+};
+inline constexpr int kLabelKindCount = LBL_LIMCODE + 1;
+
 /// An entry of one of the code lists.
 using CodeId = std::int16_t;
 inline constexpr CodeId kNoCode = -1;  ///< None; in a filter, any.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "core/db/records.h"
+#include "core/lists/list.h"
+
+namespace hv {
+
+enum class HistoryOrder {
+    ByDay,   ///< person id, day, code
+    ByCode,  ///< person id, code, day
+};
+
+/// Attendance, review or time-away records, found by person and day.
+class THistoryList : public TList<THistoryData, ListPool::Histories> {
+public:
+    /// The order holds for what is inserted from now on.
+    void SetOrder(HistoryOrder order) { order_ = order; }
+
+    /// kNoCode matches any code.
+    THistoryData* FindEntry(PersonId person, DayNumber day, CodeId code = kNoCode) {
+        return Found(SearchEntry(person, day, code));
+    }
+    const THistoryData* FindEntry(PersonId person, DayNumber day, CodeId code = kNoCode) const {
+        return Found(SearchEntry(person, day, code));
+    }
+
+    /// Removes the record that FindEntry finds. Returns whether there was one.
+    bool RemoveEntry(PersonId person, DayNumber day, CodeId code = kNoCode) {
+        return RemoveFound(SearchEntry(person, day, code));
+    }
+
+    /// Gives every record to one person.
+    void SetPersonId(PersonId person);
+
+    /// Walk the cursor over the days from `from` to `to` of a list of one person in day order; null at the
+    /// end. It is an internal error to go on after FirstInRange found nothing.
+    THistoryData* FirstInRange(DayNumber from, DayNumber to);
+    THistoryData* NextInRange();
+
+private:
+    int Compare(const THistoryData& added, const THistoryData& present) const override;
+    std::int64_t KeyOf(const THistoryData& entry) const override {
+        return PairKey(entry.personId, entry.day);
+    }
+
+    Position SearchEntry(PersonId person, DayNumber day, CodeId code) const;
+
+    HistoryOrder order_ = HistoryOrder::ByDay;
+    std::optional<DayNumber> rangeEnd_;
+};
+
+}  // namespace hv

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/kit/control.h"
+
+namespace hv::kit {
+
+/// The characters from `start` up to but not including `end`. When they are equal it is the caret.
+struct TextRange {
+    int start = 0;
+    int end = 0;
+
+    bool IsEmpty() const { return start == end; }
+    friend bool operator==(TextRange, TextRange) = default;
+};
+
+/// What the two kinds of text field share. They refuse a character that the program cannot store.
+class TextControl : public Control {
+public:
+    EventType Event(const tKitEvent& event) override;
+
+    virtual std::string Text() const = 0;
+    /// Replaces the text, which then counts as not modified.
+    virtual void SetText(std::string_view text) = 0;
+    /// Whether the text was edited since it was set or marked as not modified.
+    virtual bool IsModified() const = 0;
+    virtual void SetModified(bool modified) = 0;
+    virtual TextRange Selection() const = 0;
+    /// Selects a range, cut to the text, and scrolls its end into view.
+    virtual void SetSelection(TextRange range) = 0;
+    void SelectAll();
+    /// Puts a text in place of the selection, as if it were typed.
+    virtual void ReplaceSelection(std::string_view text) = 0;
+    /// Limits the number of characters.
+    virtual void SetMaxLength(int characters) = 0;
+    virtual void SetReadOnly(bool readOnly) = 0;
+    void SetColours(Rgb text, Rgb background);
+
+protected:
+    using Control::Control;
+
+    /// The user changed the text.
+    virtual void OnTextChanged() {}
+};
+
+/// A field of one line. Its text is selected when Tab brings the focus to it.
+class LineEdit : public TextControl {
+public:
+    explicit LineEdit(const Rect& bounds);
+
+    std::string Text() const override;
+    void SetText(std::string_view text) override;
+    bool IsModified() const override;
+    void SetModified(bool modified) override;
+    TextRange Selection() const override;
+    void SetSelection(TextRange range) override;
+    void ReplaceSelection(std::string_view text) override;
+    void SetMaxLength(int characters) override;
+    void SetReadOnly(bool readOnly) override;
+
+    void SetAlignment(Alignment alignment);
+    /// Shows or hides the sunken border; at first it shows.
+    void SetBorder(bool border);
+};
+
+/// A field of many lines, which wraps words and has a vertical scroll bar. Its lines end in "\n".
+class TextEdit : public TextControl {
+public:
+    explicit TextEdit(const Rect& bounds);
+
+    std::string Text() const override;
+    void SetText(std::string_view text) override;
+    bool IsModified() const override;
+    void SetModified(bool modified) override;
+    TextRange Selection() const override;
+    void SetSelection(TextRange range) override;
+    void ReplaceSelection(std::string_view text) override;
+    void SetMaxLength(int characters) override;
+    void SetReadOnly(bool readOnly) override;
+};
+
+}  // namespace hv::kit

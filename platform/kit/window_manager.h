@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/kit/window.h"
+
+namespace hv::kit {
+
+/// Which other windows stay usable while a top-level window is open.
+enum class Modality {
+    None,   ///< All.
+    Modal,  ///< Only tool windows and the windows opened after it.
+    Box,    ///< None: see `BoxLoop`.
+};
+
+/// Keeps the top-level windows and delivers events to their objects. It asks the active window's leave query
+/// before a press or Tab, and drops the action on a refusal. One exists at a time.
+class WindowManager {
+public:
+    WindowManager();
+    virtual ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    /// The manager, or null while there is none.
+    static WindowManager* Instance();
+
+    /// Delivers input to the object it is meant for and any other event to its receiver. With no receiver,
+    /// `EV_IDLE` and `EV_DATA_CHANGED` go to every window and the rest to the front one; `EV_EXIT` is only
+    /// answered, and `WM_QUERYENDSESSION` is answered `EV_EXIT` unless a modal window is open.
+    virtual EventType Event(const tKitEvent& event);
+
+    /// Shows a window that stays the caller's, and brings it to the front.
+    void Open(Window& window, Modality modality = Modality::None);
+    /// Shows a window that the manager owns: it is deleted after it is closed, or with the manager.
+    template <typename T>
+    T& Add(std::unique_ptr<T> window) {
+        T& added = *window;
+        Adopt(std::move(window));
+        return added;
+    }
+    /// Takes a window off the screen; the one behind it comes to the front.
+    void Close(Window& window);
+    /// Brings an open window to the front and gives it the keyboard, unless a modal window is in its way.
+    void Activate(Window& window);
+
+    /// The open windows, the front one first.
+    std::vector<Window*> Windows() const;
+    /// The front window that is no tool window and no box, or null.
+    Window* First() const;
+    /// The open window of a name, or null.
+    Window* Find(std::string_view name) const;
+    /// The window that gets input: the front window or its active document window. May be null.
+    Window* ActiveWindow() const;
+    /// The top-level window that has the keyboard, tool windows and boxes included. May be null.
+    Window* KeyboardWindow() const;
+    /// The object in it that has the focus, or null.
+    Object* FocusObject() const;
+    /// Whether a modal window or a box is open.
+    bool IsModal() const;
+    /// Whether a modal window or a box keeps input from a top-level window.
+    bool IsBlocked(const Window& window) const;
+
+    /// Asks the active window whether the user may go to `target` (null: a command or another window). False
+    /// when it refuses, and also when it showed a box to answer, as the user's action is then out of date.
+    bool MayLeaveFor(Object* target);
+
+protected:
+    /// A press on the object was dropped only because the leave query showed a box.
+    virtual void OnPressLost(Object& /*object*/) {}
+    /// No object took the F1 key. The context is 0 when none is set.
+    virtual void OnHelpKey(int /*context*/) {}
+
+private:
+    friend class BoxLoop;
+    enum class Leave { Allowed, Interrupted, Refused };
+    struct Entry {
+        Window* window;
+        Modality modality;
+        int serial;
+        std::unique_ptr<Window> owned;
+    };
+
+    void Adopt(std::unique_ptr<Window> window);
+    const Entry* EntryOf(const Object& window) const;
+    void BringToFront(Window& window);
+    Leave AskToLeave(Object* target);
+    bool NeedsLeaveQuery(Object& target) const;
+    EventType Dispatch(const tKitEvent& event);
+    EventType DeliverToAll(const tKitEvent& event);
+    EventType DeliverToTopLevel(const tKitEvent& event);
+    EventType DeliverPress(const tKitEvent& event);
+    EventType DeliverMouse(const tKitEvent& event);
+    EventType DeliverWheel(const tKitEvent& event);
+    EventType DeliverKey(const tKitEvent& event);
+    bool HandleStandardKey(const tKitEvent& event, Object& focus);
+
+    std::vector<Entry> entries_;
+    int opened_ = 0;
+    int boxesOpened_ = 0;
+    bool asking_ = false;
+};
+
+}  // namespace hv::kit

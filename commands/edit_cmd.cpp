@@ -173,6 +173,10 @@ void TEditCmd::ShowUndoItem(std::optional<std::string_view> word) const {
     EnableMenuItem(CMD_UNDO, word.has_value());
 }
 
+void TEditCmd::ForgetUndo() const {
+    if (undoRecord.serial == serial_) ResetLastEditCmd();
+}
+
 void RunDeferredEditCmd(TEditCmd& command, CommandId code) {
     command.SetCode(code);
     command.Execute();

@@ -157,6 +157,9 @@ protected:
     /// Enables Undo with this word, or greys it with none.
     void ShowUndoItem(std::optional<std::string_view> word) const;
 
+    /// Ends the chance to undo if it is this command's, for when it turns to other data.
+    void ForgetUndo() const;
+
     /// Called at the end of every `Execute`, also of a refused one.
     virtual void OnExecuted() {}
 

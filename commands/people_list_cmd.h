@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "commands/edit_cmd.h"
+#include "core/lists/people_list_list.h"
+
+namespace hv {
+
+/// Adds, changes, renames and deletes one people list with its members. It works on a copy of the store's
+/// list, asks nothing, and relies on the store having followed its earlier notes.
+class TPeopleListCmd : public TEditCmd {
+public:
+    explicit TPeopleListCmd(TEditMenu* owner = nullptr);
+
+    /// Fill it, then add or change. A new list needs a free id.
+    tPeopleListData& List() { return list_; }
+    const tPeopleListData& List() const { return list_; }
+
+    /// `kNoList` while there is none.
+    ListId CurrentId() const { return list_.listId; }
+
+    /// Takes a copy of the store's list, or an empty one-person list if there is none with that id. Nothing
+    /// done before can be undone.
+    void Load(ListId listId);
+    void Select(ListId listId, SelectMode mode);
+    void Deselect(SelectMode mode);
+
+    /// Whether the copy differs from the store's list.
+    bool IsInfoChanged() const;
+    bool IsMembersChanged() const;
+
+    /// Renaming: `BeginTyping`, then a new `TypedName()` and a run of `CMD_TYPING` for each step, then
+    /// `CommitTyping`. A commit that fails puts the list's name back.
+    void BeginTyping();
+    std::string& TypedName() { return typedName_; }
+    bool IsNameUnchanged() const { return list_.name == currentName_; }
+    EditResult CommitTyping();
+
+    /// Deletes the current list and selects the next one, which ends the chance to undo.
+    EditResult DoDelete() override;
+    EditResult UndoDelete() override { return AddList(saved_); }
+    EditResult DoChange() override { return RewriteList(list_); }
+    EditResult UndoChange() override;
+    EditResult DoAdd() override { return AddList(list_); }
+    EditResult UndoAdd() override { return RemoveList(saved_.listId); }
+    EditResult DoTyping() override;
+    EditResult UndoTyping() override;
+
+    void UpdateMenus() override;
+    bool HasSelection() const override { return CurrentId() != kNoList; }
+
+private:
+    EditResult AddList(tPeopleListData list);
+    EditResult RewriteList(tPeopleListData list);
+    EditResult RemoveList(ListId listId);
+
+    tPeopleListData list_;
+    tPeopleListData saved_;  ///< Before the last change or delete, or as added.
+    std::string currentName_;
+    std::string previousName_;
+    std::string typedName_;
+};
+
+}  // namespace hv

@@ -1,5 +1,7 @@
 #include "core/services/broadcast.h"
 
+#include "core/services/config.h"
+
 namespace hv {
 namespace {
 
@@ -27,6 +29,10 @@ void RequestOpenWindow(WindowKind kind, int value, int instance) {
 
 void RequestCloseWindow(WindowKind kind, int value, int instance) {
     BroadcastChange(NOTE_CLOSE_WINDOW, WindowId{kind, value, instance}, NoteMode::Queued);
+}
+
+void ReopenLastMainWindow() {
+    RequestOpenWindow(Config().state.lastMainWindow);
 }
 
 }  // namespace hv

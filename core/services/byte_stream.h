@@ -17,6 +17,7 @@ public:
 
     std::size_t Remaining() const { return rest_.size(); }
     bool AtEnd() const { return rest_.empty(); }
+    bool HasString() const { return rest_.find('\0') != std::string_view::npos; }
 
     std::string_view ReadBytes(std::size_t count);
     std::int16_t ReadInt16();

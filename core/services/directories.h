@@ -28,6 +28,9 @@ const std::filesystem::path& WorkDirectory();
 std::filesystem::path ProgramFile(std::string_view name);
 std::filesystem::path DataFile(std::string_view name);
 
+/// A remembered folder if it is still there, else the home folder.
+std::filesystem::path FolderOrHome(const std::filesystem::path& folder);
+
 /// Whether there is a file, and not a directory, of that name in any case of letters.
 bool FileExistsIn(const std::filesystem::path& directory, std::string_view name);
 

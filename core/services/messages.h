@@ -21,6 +21,15 @@ void FreeMessageTexts();
 /// The text of an entry. It stays valid until the texts are freed.
 const std::string& MessageText(MessageId id);
 
+/// An argument that holds layout codes on purpose. From any other argument they are taken out.
+struct LayoutText {
+    operator std::string_view() const { return text; }
+    std::string text;
+};
+
+/// The text with a blank for each layout mark, so that a box shows it as it is.
+std::string LiteralText(std::string_view text);
+
 namespace detail {
 
 template <char Placeholder, typename T>
@@ -34,8 +43,10 @@ std::string ArgumentText(const T& argument) {
         return std::string(1, argument);
     } else if constexpr (std::integral<T>) {
         return std::to_string(argument);
+    } else if constexpr (std::same_as<T, LayoutText>) {
+        return argument.text;
     } else {
-        return std::string(std::string_view(argument));
+        return LiteralText(argument);
     }
 }
 

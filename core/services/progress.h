@@ -42,7 +42,7 @@ public:
 private:
     void Draw();
 
-    std::unique_ptr<ProgressBox> box_;
+    std::shared_ptr<ProgressBox> box_;
     std::string status_;
     std::int64_t total_ = 0;
     std::int64_t done_ = 0;

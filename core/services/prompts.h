@@ -104,7 +104,7 @@ MessageResult AskProceedCancelStop(MessageId title, std::string_view text, Contr
 /// Cancel, and Stop All while that is offered.
 MessageResult AskCancelStop(MessageId title, std::string_view text, ControlValues values = {});
 
-/// Proceed and Cancel, and the alternative (put the earlier value back) as the default.
+/// Proceed and Cancel, and the alternative (go back and correct the entry) as the default.
 MessageResult AskProceedCancelAlt(MessageId title, std::string_view text, Alternative alternative);
 
 /// As `AskCancelStop`, and the alternative as the default.

@@ -1,0 +1,136 @@
+#include "core/services/directories.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/services/date_time.h"
+#include "core/services/error.h"
+#include "core/services/messages.h"
+#include "core/services/text_utils.h"
+#include "platform/os/encoding.h"
+#include "platform/os/files.h"
+#include "platform/os/system.h"
+
+namespace hv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kProgramName = "people";
+
+fs::path programDirectory;
+fs::path dataDirectory;
+
+std::vector<fs::path> ProgramDirectoryCandidates() {
+    std::vector<fs::path> candidates{os::ExecutablePath().parent_path()};
+    const std::string path = os::Environment("PATH").value_or("");
+    for (std::size_t start = 0, end = 0; start < path.size(); start = end + 1) {
+        end = std::min(path.find(':', start), path.size());
+        candidates.emplace_back(path.substr(start, end - start));
+    }
+    return candidates;
+}
+
+void DeleteTemporaryFiles() {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(WorkDirectory(), error)) {
+        if (entry.path().extension() != ".$$$") continue;
+        fs::remove(entry.path(), error);
+        if (error) throw FatalError("Unable to delete " + os::PathText(entry.path()) + ".\n");
+    }
+}
+
+/// True when the directory is there afterwards.
+bool MakeDirectory(const fs::path& directory) {
+    std::error_code error;
+    fs::create_directories(directory, error);
+    return fs::is_directory(directory, error);
+}
+
+}  // namespace
+
+void InitProgramDirectory() {
+    for (const fs::path& directory : ProgramDirectoryCandidates())
+        if (FileExistsIn(directory, kProgramName)) return SetProgramDirectory(directory);
+    throw FatalError("Halvora directory not found in PATH environment variable.\n");
+}
+
+void SetProgramDirectory(const fs::path& directory) {
+    std::error_code error;
+    if (!fs::is_directory(directory, error)) throw FatalError(os::PathText(directory) + " path not found.\n");
+    programDirectory = fs::absolute(directory);
+    LoadMessageTexts(ProgramFile("strings.dat"));
+    DeleteTemporaryFiles();
+}
+
+void InitDataDirectory(std::string_view subdirectory) {
+    const std::optional<std::string> chosen = os::Environment("HVFILES");
+    if (chosen && MakeDirectory(*chosen)) return SetDataDirectory(*chosen);
+    SetDataDirectory(ProgramFile(subdirectory.empty() ? "HVFILES" : subdirectory));
+}
+
+void SetDataDirectory(const fs::path& directory) {
+    dataDirectory = fs::absolute(directory);
+    MakeDirectory(dataDirectory);
+}
+
+const fs::path& ProgramDirectory() {
+    return programDirectory;
+}
+
+const fs::path& DataDirectory() {
+    return dataDirectory;
+}
+
+const fs::path& WorkDirectory() {
+    return programDirectory;
+}
+
+fs::path ProgramFile(std::string_view name) {
+    return os::FindIgnoringCase(programDirectory, name);
+}
+
+fs::path DataFile(std::string_view name) {
+    return os::FindIgnoringCase(dataDirectory, name);
+}
+
+fs::path FolderOrHome(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_directory(folder, error) ? folder : os::HomeDirectory();
+}
+
+bool FileExistsIn(const fs::path& directory, std::string_view name) {
+    std::error_code error;
+    return fs::is_regular_file(os::FindIgnoringCase(directory, name), error);
+}
+
+std::string BackupFileName() {
+    const tCalendar today = TDateTime::Now().ToCalendar();
+    return "HV" + FormatNumber(today.month, 2) + FormatNumber(today.day, 2) + FormatNumber(today.year % 100, 2) + ".HVB";
+}
+
+std::uint64_t FreeDiskSpace(const fs::path& directory) {
+    return os::FreeSpace(directory);
+}
+
+bool CopyDirectory(const fs::path& source, const fs::path& target) {
+    std::error_code error;
+    if (fs::equivalent(source, target, error)) InternalError();
+    const fs::directory_iterator entries(source, error);
+    if (error || !MakeDirectory(target)) return false;
+
+    bool complete = true;
+    for (const fs::directory_entry& entry : entries) {
+        const fs::path name = entry.path().filename();
+        if (name.native().starts_with('.') || entry.is_directory(error)) continue;
+        complete = CopyOneFile(entry.path(), target / name) && complete;
+    }
+    return os::SyncToDisk(target) && complete;
+}
+
+bool CopyOneFile(const fs::path& source, const fs::path& target) {
+    std::error_code error;
+    return fs::copy_file(source, target, fs::copy_options::overwrite_existing, error) && os::SyncToDisk(target);
+}
+
+}  // namespace hv

@@ -1,0 +1,225 @@
+#include "core/services/hv_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <utility>
+
+#include "core/services/byte_stream.h"
+#include "core/services/prompts.h"
+#include "platform/os/files.h"
+#include "texts/services.h"
+
+namespace hv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t kChunkSize = 65536;
+
+constexpr std::array<std::uint32_t, 256> MakeCRCTable() {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t i = 0; i < table.size(); ++i) {
+        table[i] = i;
+        for (int bit = 0; bit < 8; ++bit) table[i] = (table[i] >> 1) ^ (table[i] & 1 ? 0xEDB88320 : 0);
+    }
+    return table;
+}
+
+const char* StreamMode(FileMode mode) {
+    if (mode == FileMode::Read) return "rbe";
+    return mode == FileMode::Update ? "r+be" : "w+be";
+}
+
+/// The file that a replacement takes the place of: a link keeps pointing at it.
+fs::path RealTarget(const fs::path& path) {
+    std::error_code error;
+    const fs::path target = fs::weakly_canonical(path, error);
+    return error ? path : target;
+}
+
+}  // namespace
+
+std::uint32_t UpdateCRC(std::string_view bytes, std::uint32_t crc) {
+    static constexpr auto kTable = MakeCRCTable();
+    for (const char byte : bytes) crc = kTable[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+    return crc;
+}
+
+THVFile::THVFile(fs::path path, FileErrors errors) : path_(std::move(path)), errors_(errors) {}
+
+THVFile::~THVFile() {
+    Discard();
+}
+
+bool THVFile::Open(FileMode mode) {
+    Discard();
+    lastError_ = ERR_NONE;
+
+    // Only plain files: a directory can be opened for reading, and a device must never be renamed over.
+    std::error_code error;
+    const fs::file_status present = fs::status(path_, error);
+    if (fs::exists(present) && !fs::is_regular_file(present)) return Fail(FILE_ERR_OPEN);
+
+    if (mode == FileMode::Replace) replacement_ = RealTarget(path_) += ".$$$";
+    stream_ = std::fopen((mode == FileMode::Replace ? replacement_ : path_).c_str(), StreamMode(mode));
+    if (!stream_) return Fail(FILE_ERR_OPEN);
+    if (mode == FileMode::Replace && fs::exists(present)) fs::permissions(replacement_, present.permissions(), error);
+    return true;
+}
+
+bool THVFile::Close() {
+    if (!stream_) return true;
+    const bool flushed = Flush();
+    return (std::fclose(std::exchange(stream_, nullptr)) == 0 || Fail(FILE_ERR_CLOSE)) && flushed;
+}
+
+bool THVFile::Commit() {
+    if (lastError_ != ERR_NONE || !Close()) return false;
+    if (!os::SyncToDisk(replacement_)) return FailToWrite();
+
+    const fs::path target = RealTarget(path_);
+    std::error_code error;
+    fs::rename(replacement_, target, error);
+    if (error) return Fail(FILE_ERR_WRITE);
+    replacement_.clear();
+    return os::SyncToDisk(target.parent_path()) || FailToWrite();
+}
+
+bool THVFile::Delete() {
+    Discard();
+    std::error_code error;
+    return fs::remove(path_, error);
+}
+
+std::optional<std::string> THVFile::Read(std::size_t count) {
+    // Piece by piece, so that a wrong count from a damaged file ends in a read error and not in a shortage.
+    std::string bytes;
+    while (bytes.size() < count) {
+        const std::size_t have = bytes.size();
+        const std::size_t piece = std::min<std::size_t>(count - have, kChunkSize);
+        bytes.resize(have + piece);
+        if (!stream_ || std::fread(bytes.data() + have, 1, piece, stream_) != piece) {
+            Fail(FILE_ERR_READ);
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+std::optional<std::string> THVFile::ReadRest() {
+    return Read(std::max<std::int64_t>(Length() - Tell(), 0));
+}
+
+std::optional<std::uint16_t> THVFile::ReadWord() {
+    const std::optional<std::string> bytes = Read(2);
+    if (!bytes) return std::nullopt;
+    return tByteReader(*bytes).ReadInt16();
+}
+
+std::optional<std::uint32_t> THVFile::ReadLong() {
+    const std::optional<std::string> bytes = Read(4);
+    if (!bytes) return std::nullopt;
+    return tByteReader(*bytes).ReadInt32();
+}
+
+std::optional<std::string> THVFile::ReadLine() {
+    std::string line;
+    for (int byte = 0; stream_ && (byte = getc_unlocked(stream_)) != EOF;) {
+        if (byte != '\r') line += static_cast<char>(byte);
+        if (byte == '\r' || byte == '\n') return line;
+    }
+    if (!stream_ || std::ferror(stream_)) {
+        Fail(FILE_ERR_READ);
+        return std::nullopt;
+    }
+    return line.empty() ? std::nullopt : std::optional(line);
+}
+
+bool THVFile::Write(std::string_view bytes) {
+    if (!stream_) return Fail(FILE_ERR_WRITE);
+    return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream_) == bytes.size() || FailToWrite();
+}
+
+bool THVFile::WriteWord(std::uint16_t value) {
+    tByteWriter writer;
+    writer.WriteInt16(value);
+    return Write(writer.Bytes());
+}
+
+bool THVFile::WriteLong(std::uint32_t value) {
+    tByteWriter writer;
+    writer.WriteInt32(static_cast<std::int32_t>(value));
+    return Write(writer.Bytes());
+}
+
+bool THVFile::Flush() {
+    return (stream_ && std::fflush(stream_) == 0) || FailToWrite();
+}
+
+bool THVFile::Seek(std::int64_t position) {
+    return Flush() && (fseeko(stream_, position, SEEK_SET) == 0 || Fail(FILE_ERR_READ));
+}
+
+std::int64_t THVFile::Tell() const {
+    return stream_ ? ftello(stream_) : 0;
+}
+
+std::int64_t THVFile::Length() {
+    const std::int64_t position = Tell();
+    if (!Flush() || fseeko(stream_, 0, SEEK_END) != 0) return 0;
+    const std::int64_t length = Tell();
+    Seek(position);
+    return length;
+}
+
+std::optional<std::uint32_t> THVFile::CalculateCRC(std::int64_t start, std::int64_t end) {
+    const std::int64_t position = Tell();
+    if (end == kToEnd) end = Length();
+    if (!Seek(start)) return std::nullopt;
+
+    std::uint32_t crc = kCRCStart;
+    for (; start < end; start += kChunkSize) {
+        const std::optional<std::string> chunk = Read(std::min(end - start, kChunkSize));
+        if (!chunk) return std::nullopt;
+        crc = UpdateCRC(*chunk, crc);
+    }
+    return Seek(position) ? std::optional(crc) : std::nullopt;
+}
+
+bool THVFile::WriteCRC(std::int64_t position, std::int64_t start, std::int64_t end) {
+    const std::int64_t before = Tell();
+    const std::optional<std::uint32_t> crc = CalculateCRC(start, end);
+    return crc && Seek(position) && WriteLong(*crc) && Seek(before);
+}
+
+bool THVFile::CheckCRC(std::int64_t position, std::int64_t start, std::int64_t end) {
+    const std::int64_t before = Tell();
+    const std::optional<std::uint32_t> stored = Seek(position) ? ReadLong() : std::nullopt;
+    return Seek(before) && stored && stored == CalculateCRC(start, end);
+}
+
+void THVFile::SetError(ErrorCode code) {
+    lastError_ = code;
+    if (errors_ == FileErrors::Quiet) return;
+    if (errors_ == FileErrors::Raise) RaiseErrorText(code, Msg::FileErrorTitle, FileErrorText(code, path_));
+    ShowMessageText(Msg::FileErrorTitle, FileErrorText(code, path_));
+    RaiseError(AlreadyShown(code));
+}
+
+bool THVFile::Fail(ErrorCode code) {
+    SetError(code);
+    return false;
+}
+
+bool THVFile::FailToWrite() {
+    return Fail(errno == ENOSPC || errno == EDQUOT || errno == EFBIG ? FILE_ERR_DISK_FULL : FILE_ERR_WRITE);
+}
+
+void THVFile::Discard() {
+    if (stream_) std::fclose(std::exchange(stream_, nullptr));
+    std::error_code ignored;
+    if (!replacement_.empty()) fs::remove(std::exchange(replacement_, {}), ignored);
+}
+
+}  // namespace hv

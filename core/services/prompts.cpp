@@ -1,0 +1,154 @@
+#include "core/services/prompts.h"
+
+#include <cstdio>
+
+#include "core/services/memory_guard.h"
+#include "core/services/progress.h"
+#include "platform/os/encoding.h"
+#include "texts/services.h"
+
+namespace hv {
+namespace {
+
+constexpr int kBoxMemoryKb = 10;
+
+constexpr MessageButton kOk{Msg::ButtonOk, MBR_PROCEED};
+constexpr MessageButton kProceed{Msg::ButtonProceed, MBR_PROCEED};
+constexpr MessageButton kCancel{Msg::ButtonCancel, MBR_CANCEL};
+constexpr MessageButton kStopAll{Msg::ButtonStopAll, MBR_STOP_ALL};
+constexpr MessageButton kAlternate{Msg::ButtonAlternate, MBR_ALTERNATE};
+
+Prompter* currentPrompter = nullptr;
+bool stopAllOffered = false;
+bool stopAllForCancel = false;
+bool messageShown = false;
+bool busyCursor = false;
+
+void PrintMessage(std::string_view text) {
+    std::fprintf(stderr, "%s\n", os::ToUtf8(text).c_str());
+}
+
+/// A question whose first button is the default.
+MessageBox Question(MessageId title, std::string_view text, std::vector<MessageButton> buttons, int cancelButton,
+                    ControlValues values = {}) {
+    return {title, std::string(text), std::move(buttons), 0, cancelButton, std::move(values)};
+}
+
+MessageBox WithStopAll(MessageBox box) {
+    if (stopAllOffered) box.buttons.push_back(kStopAll);
+    return box;
+}
+
+MessageBox WithAlternative(MessageBox box, Alternative alternative) {
+    if (alternative == Alternative::None) return box;
+    box.defaultButton = static_cast<int>(box.buttons.size());
+    box.buttons.push_back(kAlternate);
+    return box;
+}
+
+MessageResult Ask(const MessageBox& box) {
+    return CheckFreeMemory(kBoxMemoryKb) ? static_cast<MessageResult>(ShowMessageBox(box)) : MBR_CANCEL;
+}
+
+void SetBusyCursor(bool busy) {
+    busyCursor = busy;
+    if (currentPrompter) currentPrompter->ShowBusyCursor(busy);
+}
+
+}  // namespace
+
+Prompter* SetPrompter(Prompter* prompter) {
+    return std::exchange(currentPrompter, prompter);
+}
+
+Prompter* CurrentPrompter() {
+    return currentPrompter;
+}
+
+int ShowMessageBox(const MessageBox& box) {
+    EndProgressDialog();
+    messageShown = true;
+    if (currentPrompter) return currentPrompter->RunMessageDialog(box);
+    PrintMessage(box.body);
+    return MBR_CANCEL;
+}
+
+void ShowMessage(MessageId title, MessageId text) {
+    if (CheckFreeMemory(kBoxMemoryKb)) ShowMessageText(title, MessageText(text));
+}
+
+void ShowMessageText(MessageId title, std::string_view text) {
+    ShowMessageBox(Question(title, text, {kOk}, MessageBox::kNoButton));
+}
+
+void ShowSystemMessage(std::string_view text) {
+    if (!currentPrompter) return PrintMessage(text);
+    currentPrompter->ShowSystemMessage("Halvora Deluxe(R)", text);
+}
+
+MessageResult AskProceedCancel(MessageId title, std::string_view text, DefaultAnswer answer, ControlValues values) {
+    MessageBox box = Question(title, text, {kOk, kCancel}, 1, std::move(values));
+    if (answer == DefaultAnswer::Cancel) box.defaultButton = box.cancelButton;
+    return Ask(box);
+}
+
+MessageResult AskProceedCancelStop(MessageId title, std::string_view text, ControlValues values) {
+    if (stopAllForCancel) return Ask(Question(title, text, {kProceed, kStopAll}, 1, std::move(values)));
+    return Ask(WithStopAll(Question(title, text, {kProceed, kCancel}, 1, std::move(values))));
+}
+
+MessageResult AskCancelStop(MessageId title, std::string_view text, ControlValues values) {
+    return Ask(WithStopAll(Question(title, text, {kCancel}, 0, std::move(values))));
+}
+
+MessageResult AskProceedCancelAlt(MessageId title, std::string_view text, Alternative alternative) {
+    return Ask(WithAlternative(Question(title, text, {kProceed, kCancel}, 1), alternative));
+}
+
+MessageResult AskCancelStopAlt(MessageId title, std::string_view text, Alternative alternative) {
+    return Ask(WithAlternative(WithStopAll(Question(title, text, {kCancel}, 0)), alternative));
+}
+
+ScopedValue<bool> OfferStopAll(bool offer) {
+    return {stopAllOffered, offer};
+}
+
+ScopedValue<bool> OfferStopAllForCancel(bool offer) {
+    return {stopAllForCancel, offer};
+}
+
+bool GetMessageShownFlag() {
+    return messageShown;
+}
+
+void SetMessageShownFlag(bool shown) {
+    messageShown = shown;
+}
+
+void ShowWaitMessage(MessageId text) {
+    ShowWaitText(MessageText(text));
+}
+
+void ShowWaitText(std::string_view text) {
+    if (!CheckFreeMemory(kBoxMemoryKb)) return;
+    messageShown = true;
+    if (currentPrompter) currentPrompter->ShowWaitText(text);
+}
+
+void HideWaitMessage() {
+    if (currentPrompter) currentPrompter->HideWaitMessage();
+}
+
+void BeginBusyCursor() {
+    SetBusyCursor(true);
+}
+
+void EndBusyCursor() {
+    SetBusyCursor(false);
+}
+
+bool IsBusyCursor() {
+    return busyCursor;
+}
+
+}  // namespace hv

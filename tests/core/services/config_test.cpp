@@ -1,0 +1,126 @@
+#include "core/services/config.h"
+
+#include "core/services/byte_stream.h"
+#include "core/services/directories.h"
+#include "tests/support/core_fixture.h"
+
+namespace hv {
+namespace {
+
+using ConfigTest = test::CoreFixture;
+
+std::string Words(std::initializer_list<int> words) {
+    tByteWriter writer;
+    for (const int word : words) writer.WriteInt16(word);
+    return writer.Bytes();
+}
+
+TConfig Loaded() {
+    TConfig config;
+    LoadPrefsFile(config);
+    LoadSettingsFile(config);
+    return config;
+}
+
+TConfig Changed() {
+    TConfig config;
+    config.prefs = {.schedulesGrid = {7, {0, 5, 10, 15, 30, 60, 120, 480}, 0},
+                    .breaksGrid = {.zoomLevel = 1},
+                    .addShiftSort = 3,
+                    .addShiftShowOffAway = false,
+                    .autoBreakOnChange = AutoBreakMode::Never,
+                    .autoBreakUse = {true, false, true, true},
+                    .clock24 = false,
+                    .countByEndDay = true,
+                    .exportPath = "/" + std::string(600, 'e'),
+                    .importPath = "/home/zo\xC3\xAB"};
+    config.state.sched = {{20000, 720}, {1, 2, -32768, 4, 5}, 0.25F, true, TotalsPeriod::Day, ShowWhat::Group,
+                          SchedViewMode::Breaks};
+    config.state.people = {7, 2, PeopleTab::TimeAway};
+    config.state.findPeople = {2, "keys"};
+    config.state.settingsWindow = {SettingsTab::Grid, 5, 3};
+    config.state.reportSelection = {{.group = 3}, {20000, 0}, {20006, 0}, ReportId::WeeklyOverview};
+    config.state.lastTimeAwayReport = ReportId::TimeAwayByDate;
+    config.state.windows[WK_SHIFTCHART].MoveTo(-5, 70);
+    config.state.lastMainWindow = WK_SCHED;
+    config.state.frame.Resize(1920, 1080);
+    config.settings = {.weekStartDay = 0, .autoBreaksOn = false, .companyName = "Caf\xE9", .importColumnCount = 3};
+    config.settings.importColumns[13] = 2;
+    return config;
+}
+
+TEST_F(ConfigTest, SurvivesSavingAndLoading) {
+    const TConfig saved = Changed();
+    SavePrefsFile(saved);
+    SaveSettingsFile(saved);
+
+    const TConfig loaded = Loaded();
+    EXPECT_EQ(loaded.prefs, saved.prefs);
+    EXPECT_EQ(loaded.state, saved.state);
+    EXPECT_EQ(loaded.settings, saved.settings);
+    EXPECT_EQ(WeekStartDay(), 0);
+    EXPECT_EQ(test::ReadFile(DataFile("SETTINGS.DAT")),
+              Words({10, 0, 0, 0}) + "Caf\xE9" + '\0' +
+                  Words({14, 3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 0}));
+}
+
+TEST_F(ConfigTest, ValuesOutOfRangeTakeTheirDefaults) {
+    TConfig bad;
+    bad.prefs.breaksGrid = {6, {-5, 5, 5, 15, 15, 30, 60, 100000}, -1};
+    bad.state.sched.splitFraction = 7;
+    bad.state.sched.viewMode = SchedViewMode{0};
+    bad.state.sched.centreTime = TDateTime::Empty();
+    bad.state.settingsWindow.tab = SettingsTab{4};
+    bad.state.reportSelection.report = ReportId{17};
+    bad.state.lastScheduleReport = ReportId::PhoneList;
+    bad.state.lastMainWindow = WK_PREVIEW;
+    bad.state.frame.Resize(0, 5);
+    bad.settings.weekStartDay = 7;
+    bad.settings.importColumnCount = -2;
+    SavePrefsFile(bad);
+    SaveSettingsFile(bad);
+
+    const TConfig loaded = Loaded();
+    EXPECT_FALSE(loaded.state.sched.centreTime.IsEmpty());
+    EXPECT_EQ(loaded.prefs, tPreferences{});
+    EXPECT_EQ(loaded.state, tWindowState{.sched = {.centreTime = loaded.state.sched.centreTime}});
+    EXPECT_EQ(loaded.settings, tSettings{});
+}
+
+TEST_F(ConfigTest, AFileCutAnywhereKeepsWhatCameBefore) {
+    SavePrefsFile(Changed());
+    const std::string whole = test::ReadFile(ProgramFile("PREF.DAT"));
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        test::WriteFile(ProgramFile("PREF.DAT"), whole.substr(0, length));
+        const TConfig loaded = Loaded();
+        ASSERT_EQ(loaded.prefs.schedulesGrid.zoomLevel, length < 4 ? 5 : 7);
+        ASSERT_EQ(loaded.state.frame, tWindowState{}.frame);
+    }
+}
+
+TEST_F(ConfigTest, ReadsOldVersions) {
+    std::string prefs = Words({5, 2, 3, 0, 10, 0, 20, 1, 0, 0, 1, 9, 9});  // Levels, steps and switches.
+    prefs += Words({2, 0, 0, 1, 3, 1, 30, 0, 1, 1, 1, 1, 0, 0});  // Options, down to the 12-hour clock.
+    prefs += Words({9000, 60, 4, 0, 0, 0, 0, 0, 1, 0, 1, -1, 0});  // Scheduler and Add Shift.
+    prefs += Words({4, -1, 2, 0, -1, -1, -1, 1, 9, 9, 9, 1}) + '\0';  // Find Schedule to Find People.
+    prefs += Words({0, 4, 5, 6, -1, 9000, 0, 9001, 0, 7, 1, 0, 0});  // Report selection and Settings.
+    for (int kind = 0; kind < 11; ++kind) prefs += Words({kind, 1, 300, 200});
+    test::WriteFile(ProgramFile("PREF.DAT"), prefs + Words({2, 1, 0, 0, 799, 599}));
+    test::WriteFile(DataFile("SETTINGS.DAT"), Words({5, 3, 0, 1}) + "Old" + '\0');
+
+    const TConfig loaded = Loaded();
+    EXPECT_EQ(loaded.prefs.breaksGrid, (tGridSettings{2, {}, 10}));
+    EXPECT_EQ(loaded.prefs.schedulesGrid, (tGridSettings{3, {5, 5, 5, 20, 15, 30, 60, 120}, 0}));
+    EXPECT_EQ(loaded.prefs.addShiftSort, 0);
+    EXPECT_FALSE(loaded.prefs.clock24);
+    EXPECT_EQ(loaded.state.findScheduleFilter, (TFilter{.schedule = 4, .scheduleType = 2}));
+    EXPECT_EQ(loaded.state.people.person, kBlankPerson);
+    EXPECT_EQ(loaded.state.reportSelection.filter, (TFilter{.schedule = 4, .group = 5, .title = 6}));
+    EXPECT_EQ(loaded.state.windows[WK_HELP].left, 10);
+    EXPECT_EQ(loaded.state.windows[WK_IMPORT], tWindowState{}.windows[WK_IMPORT]);
+    EXPECT_EQ(loaded.state.frame.Width(), 800);
+    EXPECT_EQ(loaded.settings, (tSettings{.databaseVersion = 6, .weekStartDay = 3, .companyName = "Old"}));
+}
+
+}  // namespace
+}  // namespace hv

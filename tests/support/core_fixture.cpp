@@ -1,0 +1,128 @@
+#include "tests/support/core_fixture.h"
+
+#include <algorithm>
+
+#include "core/services/app_state.h"
+#include "core/services/config.h"
+#include "core/services/directories.h"
+#include "core/services/error_log.h"
+#include "core/services/memory_guard.h"
+#include "core/services/messages.h"
+
+namespace hv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScriptedProgressBox : public ProgressBox {
+public:
+    ScriptedProgressBox(const bool& cancel, bool cancellable) : cancel_(cancel), cancellable_(cancellable) {}
+
+    void Start() override {}
+    void Update(double, std::string_view) override {}
+    bool Cancelled() const override { return cancel_ && cancellable_; }
+
+private:
+    const bool& cancel_;
+    bool cancellable_;
+};
+
+bool IsNotice(const MessageBox& box) {
+    return box.buttons.size() == 1 && box.buttons.front().result == MBR_PROCEED;
+}
+
+}  // namespace
+
+void ScriptedPrompter::AnswerWith(int result) {
+    AnswerWith([result](const MessageBox& box) {
+        EXPECT_EQ(std::ranges::count(box.buttons, result, &MessageButton::result), 1) << box.body;
+        return result;
+    });
+}
+
+std::vector<MessageId> ScriptedPrompter::TakeTitles() {
+    std::vector<MessageId> titles;
+    for (const MessageBox& box : std::exchange(boxes, {})) titles.push_back(box.title);
+    return titles;
+}
+
+int ScriptedPrompter::RunMessageDialog(const MessageBox& box) {
+    boxes.push_back(box);
+    if (IsNotice(box)) return MBR_PROCEED;
+    if (!answers_.empty()) {
+        const Answer answer = std::move(answers_.front());
+        answers_.pop_front();
+        return answer(box);
+    }
+    if (otherwise) return otherwise(box);
+    ADD_FAILURE() << "Unexpected question \"" << MessageText(box.title) << "\": " << box.body;
+    return MBR_CANCEL;
+}
+
+void ScriptedPrompter::ShowSystemMessage(std::string_view, std::string_view text) {
+    systemMessages.emplace_back(text);
+}
+
+std::unique_ptr<ProgressBox> ScriptedPrompter::MakeProgressBox(MessageId, std::string_view, bool cancellable) {
+    ++progressBoxes;
+    return std::make_unique<ScriptedProgressBox>(cancelProgress, cancellable);
+}
+
+void NoteRecorder::Deliver(const ChangeNote& note) {
+    delivered.push_back(note);
+    for (const auto& listener : listeners) listener(note);
+}
+
+void NoteRecorder::Drain() {
+    while (!queue.empty()) {
+        const ChangeNote note = std::move(queue.front());
+        queue.pop_front();
+        Deliver(note);
+    }
+}
+
+std::vector<NoteCode> NoteRecorder::TakeCodes() {
+    Drain();
+    std::vector<NoteCode> codes;
+    for (const ChangeNote& note : std::exchange(delivered, {})) codes.push_back(note.Code());
+    return codes;
+}
+
+CoreEnvironment::CoreEnvironment() {
+    LinkProgramDirectory(temp / "program");
+    SetProgramDirectory(temp / "program");
+    SetDataDirectory(temp / "data");
+    AppState() = {};
+    Config() = {};
+    Config().DefaultSettings();
+    SetPrompter(&prompter);
+    SetNoteSink(&notes);
+}
+
+CoreEnvironment::~CoreEnvironment() {
+    SetNoteSink(nullptr);
+    SetPrompter(nullptr);
+    CloseErrorLog();
+    ExitMemoryGuard();
+}
+
+void LinkProgramDirectory(const fs::path& directory) {
+    fs::create_directories(directory);
+    for (const fs::directory_entry& entry : fs::directory_iterator(BuiltProgramDirectory())) {
+        // What a run of the program from the build directory has left there is not for tests.
+        const fs::path name = entry.path().filename();
+        if (entry.is_regular_file() && name != "PREF.DAT" && name != "ERROR.LOG")
+            fs::create_symlink(entry.path(), directory / name);
+    }
+}
+
+ErrorCode RaisedBy(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const THVError& error) {
+        return error.Code();
+    }
+    return ERR_NONE;
+}
+
+}  // namespace hv::test

@@ -60,7 +60,8 @@ public:
     template <typename T>
     void Word(T& field, T lowest, T highest) {
         const std::optional<int> value = NextWord();
-        if (value >= static_cast<int>(lowest) && value <= static_cast<int>(highest)) field = static_cast<T>(*value);
+        if (value >= static_cast<int>(lowest) && value <= static_cast<int>(highest))
+            field = static_cast<T>(*value);
     }
 
     template <typename T>
@@ -81,7 +82,8 @@ public:
     void Date(TDateTime& field) {
         if (!Has(4)) return;
         const TDateTime value = bytes_.ReadDateTime();
-        if (value.Minute() >= 0 && value.Minute() < kMinutesPerDay && IsValidYear(value.Year())) field = value;
+        if (value.Minute() >= 0 && value.Minute() < kMinutesPerDay && IsValidYear(value.Year()))
+            field = value;
     }
 
     void Text(std::string& field, std::size_t maxLength = std::string::npos) {
@@ -122,7 +124,8 @@ public:
 
     void Placement(tPlacement& field) {
         if (!Has(8)) return;
-        const tPlacement place{bytes_.ReadInt16(), bytes_.ReadInt16(), bytes_.ReadInt16(), bytes_.ReadInt16()};
+        const tPlacement place{bytes_.ReadInt16(), bytes_.ReadInt16(), bytes_.ReadInt16(),
+                               bytes_.ReadInt16()};
         if (place.Width() > 0 && place.Height() > 0) field = place;
     }
 
@@ -317,7 +320,8 @@ void TConfig::WriteState(tByteWriter& writer) const {
     writer.WriteDateTime(state.reportSelection.to);
     WriteWords(writer, state.reportSelection.report);
 
-    WriteWords(writer, state.settingsWindow.tab, state.settingsWindow.codeList, state.settingsWindow.scheduleType);
+    WriteWords(writer, state.settingsWindow.tab, state.settingsWindow.codeList,
+               state.settingsWindow.scheduleType);
     WriteWords(writer, state.lastScheduleReport, state.lastTimeAwayReport, state.lastAttendanceReport);
 
     WriteWords(writer, kWindowKindCount);

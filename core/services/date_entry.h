@@ -27,8 +27,8 @@ constexpr bool IsValidMonth(int month) {
 
 bool IsValidDay(int month, int day, int year);
 
-/// The first `count` numbers of the text. Exactly one of `separators` stands between two of them; blanks around
-/// a number and whatever follows the last are passed over.
+/// The first `count` numbers of the text. Exactly one of `separators` stands between two of them; blanks
+/// around a number and whatever follows the last are passed over.
 std::optional<std::vector<int>> SplitNumbers(std::string_view text, std::string_view separators, int count);
 
 std::optional<TDateTime> ParseDateEntry(std::string_view text);

@@ -171,7 +171,8 @@ std::string FormatMinutes(int minutes, MinutesFormat format) {
     const int rest = std::abs(minutes % kMinutesPerHour);
     switch (format) {
         case MinutesFormat::Hours: return sign + ClockText(hours, ':', rest);
-        case MinutesFormat::DecimalHours: return sign + ClockText(hours, '.', (rest * 100 + 30) / kMinutesPerHour);
+        case MinutesFormat::DecimalHours:
+            return sign + ClockText(hours, '.', (rest * 100 + 30) / kMinutesPerHour);
         case MinutesFormat::MinutesOnly: return FormatNumber(rest, 2);
         case MinutesFormat::HoursNextDay: return sign + ClockText(hours, kNextDayMark, rest);
         case MinutesFormat::HoursPreviousDay: return sign + ClockText(hours, kPreviousDayMark, rest);

@@ -106,7 +106,8 @@ bool FileExistsIn(const fs::path& directory, std::string_view name) {
 
 std::string BackupFileName() {
     const tCalendar today = TDateTime::Now().ToCalendar();
-    return "HV" + FormatNumber(today.month, 2) + FormatNumber(today.day, 2) + FormatNumber(today.year % 100, 2) + ".HVB";
+    return "HV" + FormatNumber(today.month, 2) + FormatNumber(today.day, 2) +
+           FormatNumber(today.year % 100, 2) + ".HVB";
 }
 
 std::uint64_t FreeDiskSpace(const fs::path& directory) {
@@ -130,7 +131,8 @@ bool CopyDirectory(const fs::path& source, const fs::path& target) {
 
 bool CopyOneFile(const fs::path& source, const fs::path& target) {
     std::error_code error;
-    return fs::copy_file(source, target, fs::copy_options::overwrite_existing, error) && os::SyncToDisk(target);
+    return fs::copy_file(source, target, fs::copy_options::overwrite_existing, error) &&
+           os::SyncToDisk(target);
 }
 
 }  // namespace hv

@@ -33,7 +33,8 @@ std::size_t StoredPosition(THVFile& file, int sizeLimit) {
     const std::string_view digits = Trimmed(header);
     int position = 0;
     const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), position, 16).ptr;
-    const bool usable = end == digits.data() + digits.size() && position >= kHeaderSize && position <= sizeLimit;
+    const bool usable =
+        end == digits.data() + digits.size() && position >= kHeaderSize && position <= sizeLimit;
     return usable ? position : kHeaderSize;
 }
 
@@ -46,7 +47,8 @@ std::string Header(std::size_t position) {
 std::string BreakIntoLines(std::string_view text) {
     std::string lines;
     while (!text.empty()) {
-        const std::size_t length = std::min({text.find_first_of(kLineEnd), text.find(' ', kLineLength), text.size()});
+        const std::size_t length =
+            std::min({text.find_first_of(kLineEnd), text.find(' ', kLineLength), text.size()});
         lines.append(text.substr(0, length)).append(kLineEnd);
         text.remove_prefix(std::min(text.find_first_not_of(kLineEnd, length), text.size()));
     }
@@ -58,7 +60,8 @@ std::string BreakIntoLines(std::string_view text) {
 bool OpenErrorLog(const std::filesystem::path& path, int sizeLimit) {
     logPath = path;
     writePosition = kHeaderSize;
-    if (THVFile file(path, FileErrors::Quiet); file.Open(FileMode::Read)) writePosition = StoredPosition(file, sizeLimit);
+    if (THVFile file(path, FileErrors::Quiet); file.Open(FileMode::Read))
+        writePosition = StoredPosition(file, sizeLimit);
     return AppendErrorLog(kBeginLine);
 }
 
@@ -68,7 +71,8 @@ bool AppendErrorLog(std::string_view text) {
     if (!OpenForUpdate(file)) return false;
 
     const std::string lines = BreakIntoLines(text);
-    if (!file.Seek(static_cast<std::int64_t>(writePosition)) || !file.Write(lines) || !file.Write(kEndLine)) return false;
+    if (!file.Seek(static_cast<std::int64_t>(writePosition)) || !file.Write(lines) || !file.Write(kEndLine))
+        return false;
     writePosition += lines.size();
     return file.Seek(0) && file.Write(Header(writePosition + kEndLine.size())) && file.Close();
 }

@@ -64,7 +64,8 @@ bool THVFile::Open(FileMode mode) {
     if (mode == FileMode::Replace) replacement_ = RealTarget(path_) += ".$$$";
     stream_ = std::fopen((mode == FileMode::Replace ? replacement_ : path_).c_str(), StreamMode(mode));
     if (!stream_) return Fail(FILE_ERR_OPEN);
-    if (mode == FileMode::Replace && fs::exists(present)) fs::permissions(replacement_, present.permissions(), error);
+    if (mode == FileMode::Replace && fs::exists(present))
+        fs::permissions(replacement_, present.permissions(), error);
     return true;
 }
 
@@ -138,7 +139,8 @@ std::optional<std::string> THVFile::ReadLine() {
 
 bool THVFile::Write(std::string_view bytes) {
     if (!stream_) return Fail(FILE_ERR_WRITE);
-    return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream_) == bytes.size() || FailToWrite();
+    return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream_) == bytes.size() ||
+           FailToWrite();
 }
 
 bool THVFile::WriteWord(std::uint16_t value) {

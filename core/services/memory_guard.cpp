@@ -96,7 +96,8 @@ std::size_t MainPoolSize() {
 
 void ShowOutOfMemory() {
     Prompter* prompter = CurrentPrompter();
-    if (!prompter || !AppState().Has(APP_LOOP_STARTED)) return ShowSystemMessage("Not enough memory to run Halvora.");
+    if (!prompter || !AppState().Has(APP_LOOP_STARTED))
+        return ShowSystemMessage("Not enough memory to run Halvora.");
     prompter->ShowSystemMessage(MessageText(Msg::OutOfMemoryTitle), MessageText(Msg::OutOfMemory));
 }
 

@@ -68,7 +68,8 @@ void LoadMessageTexts(const std::filesystem::path& path) {
         }
     }
     if (loaded.size() != kMessageCount)
-        throw FatalError("Error reading file " + os::PathText(path) + " (line " + std::to_string(lineCount) + ")\n");
+        throw FatalError("Error reading file " + os::PathText(path) + " (line " + std::to_string(lineCount) +
+                         ")\n");
     texts = std::move(loaded);
 }
 

@@ -29,8 +29,8 @@ void PrintMessage(std::string_view text) {
 }
 
 /// A question whose first button is the default.
-MessageBox Question(MessageId title, std::string_view text, std::vector<MessageButton> buttons, int cancelButton,
-                    ControlValues values = {}) {
+MessageBox Question(MessageId title, std::string_view text, std::vector<MessageButton> buttons,
+                    int cancelButton, ControlValues values = {}) {
     return {title, std::string(text), std::move(buttons), 0, cancelButton, std::move(values)};
 }
 
@@ -86,7 +86,8 @@ void ShowSystemMessage(std::string_view text) {
     currentPrompter->ShowSystemMessage("Halvora Deluxe(R)", text);
 }
 
-MessageResult AskProceedCancel(MessageId title, std::string_view text, DefaultAnswer answer, ControlValues values) {
+MessageResult AskProceedCancel(MessageId title, std::string_view text, DefaultAnswer answer,
+                               ControlValues values) {
     MessageBox box = Question(title, text, {kOk, kCancel}, 1, std::move(values));
     if (answer == DefaultAnswer::Cancel) box.defaultButton = box.cancelButton;
     return Ask(box);

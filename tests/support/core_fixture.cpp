@@ -63,7 +63,8 @@ void ScriptedPrompter::ShowSystemMessage(std::string_view, std::string_view text
     systemMessages.emplace_back(text);
 }
 
-std::unique_ptr<ProgressBox> ScriptedPrompter::MakeProgressBox(MessageId, std::string_view, bool cancellable) {
+std::unique_ptr<ProgressBox> ScriptedPrompter::MakeProgressBox(MessageId, std::string_view,
+                                                               bool cancellable) {
     ++progressBoxes;
     return std::make_unique<ScriptedProgressBox>(cancelProgress, cancellable);
 }

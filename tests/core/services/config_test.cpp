@@ -34,8 +34,8 @@ TConfig Changed() {
                     .countByEndDay = true,
                     .exportPath = "/" + std::string(600, 'e'),
                     .importPath = "/home/zo\xC3\xAB"};
-    config.state.sched = {{20000, 720}, {1, 2, -32768, 4, 5}, 0.25F, true, TotalsPeriod::Day, ShowWhat::Group,
-                          SchedViewMode::Breaks};
+    config.state.sched = {{20000, 720},    {1, 2, -32768, 4, 5}, 0.25F, true, TotalsPeriod::Day,
+                          ShowWhat::Group, SchedViewMode::Breaks};
     config.state.people = {7, 2, PeopleTab::TimeAway};
     config.state.findPeople = {2, "keys"};
     config.state.settingsWindow = {SettingsTab::Grid, 5, 3};
@@ -44,7 +44,8 @@ TConfig Changed() {
     config.state.windows[WK_SHIFTCHART].MoveTo(-5, 70);
     config.state.lastMainWindow = WK_SCHED;
     config.state.frame.Resize(1920, 1080);
-    config.settings = {.weekStartDay = 0, .autoBreaksOn = false, .companyName = "Caf\xE9", .importColumnCount = 3};
+    config.settings = {
+        .weekStartDay = 0, .autoBreaksOn = false, .companyName = "Caf\xE9", .importColumnCount = 3};
     config.settings.importColumns[13] = 2;
     return config;
 }
@@ -100,10 +101,10 @@ TEST_F(ConfigTest, AFileCutAnywhereKeepsWhatCameBefore) {
 
 TEST_F(ConfigTest, ReadsOldVersions) {
     std::string prefs = Words({5, 2, 3, 0, 10, 0, 20, 1, 0, 0, 1, 9, 9});  // Levels, steps and switches.
-    prefs += Words({2, 0, 0, 1, 3, 1, 30, 0, 1, 1, 1, 1, 0, 0});  // Options, down to the 12-hour clock.
-    prefs += Words({9000, 60, 4, 0, 0, 0, 0, 0, 1, 0, 1, -1, 0});  // Scheduler and Add Shift.
+    prefs += Words({2, 0, 0, 1, 3, 1, 30, 0, 1, 1, 1, 1, 0, 0});      // Options, down to the 12-hour clock.
+    prefs += Words({9000, 60, 4, 0, 0, 0, 0, 0, 1, 0, 1, -1, 0});     // Scheduler and Add Shift.
     prefs += Words({4, -1, 2, 0, -1, -1, -1, 1, 9, 9, 9, 1}) + '\0';  // Find Schedule to Find People.
-    prefs += Words({0, 4, 5, 6, -1, 9000, 0, 9001, 0, 7, 1, 0, 0});  // Report selection and Settings.
+    prefs += Words({0, 4, 5, 6, -1, 9000, 0, 9001, 0, 7, 1, 0, 0});   // Report selection and Settings.
     for (int kind = 0; kind < 11; ++kind) prefs += Words({kind, 1, 300, 200});
     test::WriteFile(ProgramFile("PREF.DAT"), prefs + Words({2, 1, 0, 0, 799, 599}));
     test::WriteFile(DataFile("SETTINGS.DAT"), Words({5, 3, 0, 1}) + "Old" + '\0');

@@ -49,7 +49,9 @@ TEST_F(DateTimeTest, Formats) {
         {date, DTF_LONG_DATE_NO_YEAR, "Thu, Mar 5"},
         {date, DTF_LONG_DATE, "Thu, Mar 5, 1998"},
         {date, DTF_TIME24, "13:30"},
-        {date, DTF_TIME12_NEXT_DAY, "1\xBB" "30p"},
+        {date, DTF_TIME12_NEXT_DAY,
+         "1\xBB"
+         "30p"},
         {date, DTF_WEEKDAY_ALT, "Thursday"},
         {date, DTF_WEEK_RANGE, "Mar 2-8"},
         {date.PlusDays(28), DTF_WEEK_RANGE, "Mar 30 - Apr 5"},
@@ -71,8 +73,8 @@ TEST_F(DateTimeTest, EveryDateShownParsesBackToItself) {
 TEST_F(DateTimeTest, ParsesDates) {
     for (const char* text : {"3/5/98", "3-5-98", " 3 / 5 / 1998 "})
         EXPECT_EQ(ParseDateEntry(text), TDateTime::FromDate(3, 5, 1998)) << text;
-    for (const char* text : {"", "3//5/98", "3/5", "3/5/", "13/5/98", "2/29/1900", "3/5/1850", "3/5/100", "1/1/2051",
-                             "3/5/4294969294"})
+    for (const char* text : {"", "3//5/98", "3/5", "3/5/", "13/5/98", "2/29/1900", "3/5/1850", "3/5/100",
+                             "1/1/2051", "3/5/4294969294"})
         EXPECT_FALSE(ParseDateEntry(text)) << text;
 
     EXPECT_EQ(ParseMonthDayEntry("1/15", TDateTime::FromDate(12, 1, 1998)), TDateTime::FromDate(1, 15, 1999));
@@ -81,12 +83,23 @@ TEST_F(DateTimeTest, ParsesDates) {
 
 TEST_F(DateTimeTest, ParsesTimes) {
     const std::pair<const char*, TDateTime> cases[] = {
-        {"9", {0, 540}},     {"930", {0, 570}}, {" 9:30 ", {0, 570}},        {"1230", {0, 750}},
-        {"930p", {0, 1290}}, {"12a", {0, 0}},   {"12 PM", {0, 720}},         {"11\xBB" "30p", {1, 1410}},
-        {"7\xAB" "15", {-1, 435}},
+        {"9", {0, 540}},
+        {"930", {0, 570}},
+        {" 9:30 ", {0, 570}},
+        {"1230", {0, 750}},
+        {"930p", {0, 1290}},
+        {"12a", {0, 0}},
+        {"12 PM", {0, 720}},
+        {"11\xBB"
+         "30p",
+         {1, 1410}},
+        {"7\xAB"
+         "15",
+         {-1, 435}},
     };
     for (const auto& [text, time] : cases) EXPECT_EQ(ParseTimeEntry(text), time) << text;
-    for (const char* text : {"", "13p", "13a", "24", "9:75", "9 30", "9:", "9: 30", "9:300", "12345", "9px", "p"})
+    for (const char* text :
+         {"", "13p", "13a", "24", "9:75", "9 30", "9:", "9: 30", "9:300", "12345", "9px", "p"})
         EXPECT_FALSE(ParseTimeEntry(text)) << text;
 }
 

@@ -48,8 +48,10 @@ TEST_F(ErrorTest, TheLogBreaksLinesAndKeepsOneEndLinePerRun) {
 }
 
 TEST_F(ErrorTest, TheLogStartsOverPastItsLimitOrWithABadHeader) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"    4e20", "    4e56"}, {"    4e21", "      40"}, {"nonsense", "      40"}, {"      -5", "      40"}};
+    const std::pair<std::string, std::string> cases[] = {{"    4e20", "    4e56"},
+                                                         {"    4e21", "      40"},
+                                                         {"nonsense", "      40"},
+                                                         {"      -5", "      40"}};
     for (const auto& [before, after] : cases) {
         test::WriteFile(temp / "log", before + "\r\n");
         OpenErrorLog(temp / "log");

@@ -27,7 +27,9 @@ TEST_F(FileTest, StreamsAreBigEndianAndEndWhereTheirDataDo) {
     writer.WriteDateTime(TDateTime::Empty());
     writer.WriteString("abc");
     writer.WriteBytes("x");
-    EXPECT_EQ(writer.Bytes(), "\xFF\xFE\x01\x02\x03\x04\xFF\xFF\xFF\xFF\xFE\x82\x87\xC0\x7F\xFF\x05\x9F" "abc\0x"s);
+    EXPECT_EQ(writer.Bytes(),
+              "\xFF\xFE\x01\x02\x03\x04\xFF\xFF\xFF\xFF\xFE\x82\x87\xC0\x7F\xFF\x05\x9F"
+              "abc\0x"s);
 
     tByteReader reader(writer.Bytes());
     EXPECT_EQ(reader.ReadInt16(), -2);
@@ -45,7 +47,9 @@ TEST_F(FileTest, ChecksumIsNotInvertedAndKeepsThePosition) {
     file.Write("....abc");
     file.WriteCRC(0, 4);
     EXPECT_EQ(file.Tell(), 7);
-    EXPECT_EQ(ReadFile(file.Path()), "\xCA\xDB\xBE\x3D" "abc");
+    EXPECT_EQ(ReadFile(file.Path()),
+              "\xCA\xDB\xBE\x3D"
+              "abc");
     EXPECT_TRUE(file.CheckCRC(0, 4));
     file.Write("d");
     EXPECT_FALSE(file.CheckCRC(0, 4));

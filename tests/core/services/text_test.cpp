@@ -20,8 +20,12 @@ TEST_F(TextTest, LoadsEntriesAndInsertsArgumentsLiterally) {
     test::WriteFile(temp / "texts", TextFile("^b%s\r\n%02d%% %c", kMessageCount));
     LoadMessageTexts(temp / "texts");
     constexpr MessageFormat<'s', 'd', 'c'> kFirst{1};
-    EXPECT_EQ(MessageText(kFirst, "%d\x01x", 7, '!'), "\x01" "b%d x\n07% !");
-    EXPECT_EQ(MessageText(kFirst, LayoutText{"\x01u"}, 123, '!'), "\x01" "b\x01u\n123% !");
+    EXPECT_EQ(MessageText(kFirst, "%d\x01x", 7, '!'),
+              "\x01"
+              "b%d x\n07% !");
+    EXPECT_EQ(MessageText(kFirst, LayoutText{"\x01u"}, 123, '!'),
+              "\x01"
+              "b\x01u\n123% !");
 }
 
 TEST_F(TextTest, ATextFileWithAnotherCountIsFatal) {

@@ -42,6 +42,9 @@ struct tLimitsData : tRecord {
     std::int16_t dayOvertimeOn = 0;
     std::int16_t weekOvertimeOn = 0;
 
+    /// `breakCount`, kept within the rules that there are, whatever a damaged table says.
+    int BreakCount() const { return breakCount < kMaxBreaks ? breakCount : kMaxBreaks; }
+
     /// The limits as they apply: one that is switched off is kNoLimit, or 0 for the minimum.
     int DayMinInForce() const { return dayMinOn ? dayMin : 0; }
     int DayMaxInForce() const { return dayMaxOn ? dayMax : kNoLimit; }

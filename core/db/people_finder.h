@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/db/name_data.h"
+#include "core/lists/name_list.h"
 
 namespace hv {
 
@@ -42,7 +42,7 @@ public:
     int MatchEnd() const { return matchEnd_; }
 
 private:
-    int IndexAfterLastPerson() const;
+    TNameList::const_iterator AfterLastPerson() const;
     bool MatchesWithoutNotes(const tNameData& name) const;
     bool MatchInNotes(std::string_view notes);
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/services/ids.h"
+
 namespace hv {
 
 /// The base of every stored record.
@@ -12,5 +14,10 @@ struct tRecord {
 
     bool operator==(const tRecord&) const = default;
 };
+
+/// Whether a record's code is the wanted one. kNoCode wants any.
+constexpr bool CodeMatches(CodeId wanted, CodeId code) {
+    return wanted == kNoCode || wanted == code;
+}
 
 }  // namespace hv

@@ -62,6 +62,8 @@ private:
     void LoadPeopleLists();
     void SavePerson(tNameData name);
     void RemovePerson(PersonId personId);
+    void SavePeopleList(const tPeopleListData& list);
+    void SaveCode(const tCodeNote& saved);
     void RemoveCode(const tCodeNote& removed);
 
     std::array<TLabelList, kLabelKindCount> labels_;

@@ -63,6 +63,9 @@ private:
     int Compare(const tDayRange& added, const tDayRange& present) const override {
         return added.first - present.first;
     }
+
+    /// The first range that ends on or after `day`.
+    const_iterator FirstReaching(int day) const;
 };
 
 }  // namespace hv

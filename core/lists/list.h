@@ -155,15 +155,12 @@ protected:
     /// Where a search ended; null if it found nothing.
     using Position = TElem*;
 
-    /// The cursor's record if it passes `test`, else the first one that does.
-    template <class Test>
-    Position Search(Test test) const {
-        if (cursor_ != nullptr && test(*RecordOf(cursor_))) return cursor_;
-        return SearchFromFirst(test);
-    }
+    /// Which record a search finds when several pass.
+    enum class Prefer { Cursor, First };
 
     template <class Test>
-    Position SearchFromFirst(Test test) const {
+    Position Search(Test test, Prefer prefer = Prefer::Cursor) const {
+        if (prefer == Prefer::Cursor && cursor_ != nullptr && test(*RecordOf(cursor_))) return cursor_;
         TElem* node = links_.First();
         while (node != nullptr && !test(*RecordOf(node))) node = node->next;
         return node;
@@ -171,18 +168,24 @@ protected:
 
     /// As Search, among the records with that key.
     template <class Test>
-    Position SearchKey(std::int64_t key, Test test) const {
+    Position SearchKey(std::int64_t key, Test test, Prefer prefer = Prefer::Cursor) const {
         const auto matches = [&](const Record& record) { return KeyOf(record) == key && test(record); };
-        if (Count() <= kLongestUnindexed) return Search(matches);
+        if (Count() <= kLongestUnindexed) return Search(matches, prefer);
 
         const KeyIndex::Entry& entry = Index().Find(key);
         if (entry.count == 0) return nullptr;
-        if (entry.only == nullptr) return Search(matches);
+        if (entry.only == nullptr) return Search(matches, prefer);
         return matches(*RecordOf(entry.only)) ? entry.only : nullptr;
     }
 
     Position SearchKey(std::int64_t key) const {
         return SearchKey(key, [](const Record&) { return true; });
+    }
+
+    /// The first record that passes `test`, by bisection: all records after one that passes must pass too.
+    template <class Test>
+    const_iterator FirstPassing(Test test) const {
+        return const_iterator(links_.FirstPassing([&](TElem* node) { return test(*RecordOf(node)); }));
     }
 
     /// The record that a search found. On a list that is not const, the cursor moves to it.

@@ -21,6 +21,7 @@ public:
     bool RemovePerson(PersonId id) { return RemoveFound(SearchKey(id)); }
 
     /// Somebody else with the same last name, first name and initial, whatever their case; or null.
+    /// The list must stand in its order.
     const tNameData* FindSameName(const tNameData& name) const;
 
 private:

@@ -71,6 +71,10 @@ template <>
 inline constexpr auto kImageFields<tListMemberData> =
     std::tuple{&tRecord::changeCounter, &tListMemberData::listId, &tListMemberData::personId};
 
+/// The fixed part. The text follows it.
+template <>
+inline constexpr auto kImageFields<TNotesData> = std::tuple{&tRecord::changeCounter, &TNotesData::personId};
+
 /// The size in bytes of a record type's image.
 template <class Record>
 inline constexpr std::size_t kImageSize =

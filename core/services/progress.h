@@ -34,6 +34,9 @@ public:
     /// is drawn by time.
     MessageResult Step(std::int64_t done, std::string_view status = {});
 
+    /// One step further.
+    MessageResult Advance() { return Step(done_ + 1); }
+
     /// A step that stays where it is, to look for Cancel.
     MessageResult PumpEvents() { return Step(done_); }
 

@@ -1,0 +1,88 @@
+#include "core/db/database.h"
+
+#include <optional>
+
+#include "core/db/store.h"
+#include "core/db/tables/hours_table.h"
+#include "core/db/tables/isam_library.h"
+#include "core/db/tables/table_layer.h"
+#include "core/services/directories.h"
+#include "core/services/messages.h"
+#include "core/services/prompts.h"
+#include "platform/os/directory_lock.h"
+#include "platform/os/encoding.h"
+#include "texts/database.h"
+
+namespace hv {
+namespace {
+
+std::optional<os::DirectoryLock> claim;
+
+void ClaimDataDirectory() {
+    if (claim && claim->Directory() == DataDirectory()) return;
+    if (!claim.emplace(DataDirectory()).HeldByAnother()) return;
+    claim.reset();
+    throw FatalError(MessageText(Msg::DataDirectoryInUse, os::PathText(DataDirectory())));
+}
+
+template <class Work>
+void UnderWaitMessage(Work work) {
+    ShowWaitMessage(Msg::RebuildingTables);
+    const ScopeExit hide(HideWaitMessage);
+    work();
+}
+
+bool HoursAreInDoubt() {
+    return TableLayer().tableRebuilt || Isam().was_commit_interrupted() ||
+           (CountTableRecords(DB_HOURS) == 0 && CountTableRecords(DB_SHIFT) > 0);
+}
+
+}  // namespace
+
+void LoadConfiguration() {
+    ClaimDataDirectory();
+    LoadPrefsFile(Config());
+    LoadSettingsFile(Config());
+}
+
+void OpenDatabase() {
+    ClaimDataDirectory();
+    StartRecordManager(DataDirectory());
+    TableLayer().tableRebuilt = false;
+    for (const TableKind kind : kTableKinds) CreateTable(kind)->Open();
+    Store().Load();
+
+    // The rebuild is one batch, so a crash in it leaves the hours, and the reason to doubt them, as they
+    // were.
+    if (HoursAreInDoubt()) UnderWaitMessage([] { TDHours().RebuildFromShifts(); });
+    Isam().clear_interrupted_commit();
+}
+
+void CloseDatabase() {
+    EndRecordManager();
+    claim.reset();
+}
+
+bool IsDatabaseOpen() {
+    return !TableLayer().directory.empty();
+}
+
+void DeleteDatabase() {
+    StartRecordManager(DataDirectory());
+    for (const TableKind kind : kTableKinds) CreateTable(kind)->RemoveFiles();
+    Isam().clear_interrupted_commit();
+    EndRecordManager();
+    DeletePrefsFile();
+    DeleteSettingsFile();
+    Config().DefaultPrefs();
+    Config().DefaultState();
+    Config().DefaultSettings();
+}
+
+void RebuildAllTables() {
+    UnderWaitMessage([] {
+        for (const TableKind kind : kTableKinds) CreateTable(kind)->Rebuild();
+    });
+}
+
+}  // namespace hv

@@ -1,0 +1,33 @@
+#pragma once
+
+// The database as a whole: the table files in the data directory, and the configuration that says what state
+// they are in. The functions that start the record manager load its library if that has not been done.
+namespace hv {
+
+/// Claims the data directory for this process until `CloseDatabase`; it is a fatal error if another has it.
+/// Then finishes or drops a restore that was cut short, and reads "PREF.DAT" and "SETTINGS.DAT".
+void LoadConfiguration();
+
+/// The last step of the start-up: converts the database if it is of an earlier version, recovers it if the
+/// last run left it marked, or else just opens it. One of a later version is refused untouched. The database
+/// is open unless an error is raised.
+void StartDatabase();
+
+/// Starts the record manager, creates the tables that are missing, rebuilds damaged indexes, loads the store,
+/// and computes the weekly hours anew if there is reason to doubt them.
+void OpenDatabase();
+
+/// Ends the record manager and gives up the data directory. It does no harm when the database is not open.
+void CloseDatabase();
+bool IsDatabaseOpen();
+
+/// Removes all tables and both configuration files, and resets the configuration. Leaves the database closed.
+void DeleteDatabase();
+
+/// "Reindex Tables" of the debug menu.
+void RebuildAllTables();
+
+/// For the debug menu: asks for a place in a table file and overwrites it.
+void CorruptTableBytes();
+
+}  // namespace hv

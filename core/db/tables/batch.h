@@ -1,0 +1,26 @@
+#pragma once
+
+namespace hv {
+
+/// Makes the writes of a scope, to any tables, one change: `Commit` keeps them all, and leaving the scope
+/// without it takes them all back. Batches nest; only the outermost commit goes to the disk. Outside a batch
+/// every single write waits for the disk, which takes milliseconds.
+///
+///     TBatch batch;
+///     for (const tShiftData& shift : shifts) table.Add(shift);
+///     batch.Commit();
+class TBatch {
+public:
+    TBatch();
+    ~TBatch();
+    TBatch(const TBatch&) = delete;
+    TBatch& operator=(const TBatch&) = delete;
+
+    /// A failure is shown and raised.
+    void Commit();
+
+private:
+    bool open_ = true;
+};
+
+}  // namespace hv

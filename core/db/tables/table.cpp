@@ -1,0 +1,273 @@
+#include "core/db/tables/table.h"
+
+#include <cstring>
+
+#include "core/db/record.h"
+#include "core/db/tables/isam_library.h"
+#include "core/db/tables/table_layer.h"
+#include "core/services/directories.h"
+#include "core/services/messages.h"
+#include "core/services/prompts.h"
+#include "texts/database.h"
+#include "texts/services.h"
+
+namespace hv {
+namespace {
+
+using isam::Result;
+
+TableResult ResultOf(Result result, ErrorCode failure) {
+    if (result == Result::NotFound) return TBL_NOT_FOUND;
+    if (result == Result::Duplicate) return TBL_CONFLICT;
+    RequireOk(result, failure);
+    return TBL_OK;
+}
+
+/// Every image begins with it.
+std::uint16_t ChangeCounterOf(isam::Record image) {
+    std::uint16_t counter = 0;
+    std::memcpy(&counter, image.data(), sizeof counter);
+    return counter;
+}
+
+std::size_t KeyLength(const isam::IndexDefinition& index) {
+    std::size_t length = index.duplicates ? isam::kDuplicateSuffixBytes : 0;
+    for (const isam::Segment& segment : index.segments) length += segment.length;
+    return length;
+}
+
+}  // namespace
+
+// ---- Files ----
+
+void TTable::Open() {
+    if (IsOpen()) InternalError();
+    file_ = OpenFile();
+    Opened();
+}
+
+isam::FileNumber TTable::OpenFile() const {
+    const auto open = TableLayer().recoveryMode ? Isam().OPNFIL : Isam().OPNRFIL;
+    isam::FileNumber file = 0;
+    Result result = open(definition_.name, definition_.file, file);
+    if (result == Result::NoSuchFile) {
+        if (!CheckDiskSpace(kDiskSpaceMargin)) RaiseError(AlreadyShown(FILE_ERR_DISK_FULL));
+        result = Isam().CREIFIL(definition_.name, definition_.file, file);
+    } else if (result == Result::Damaged && !TableLayer().recoveryMode && !TableLayer().staging) {
+        RebuildDamaged();
+        result = open(definition_.name, definition_.file, file);
+    }
+    RequireOk(result, ISAM_ERR_OPEN);
+    return file;
+}
+
+void TTable::RebuildDamaged() const {
+    if (Config().settings.databaseVersion != DB_CURRENT_VERSION) {
+        ShowMessage(Msg::TableErrorTitle, Msg::OldTableDamaged);
+        RaiseError(AlreadyShown(ISAM_ERR_OPEN));
+    }
+    const DatabaseState state = Config().settings.databaseState;
+    SetDatabaseState(DBSTATE_REBUILDING);
+    ShowWaitMessage(Msg::RebuildingTables);
+    const Result result = Isam().RBLIFIL(definition_.name, definition_.file);
+    HideWaitMessage();
+    if (result == Result::Ok || result == Result::DiskFull) SetDatabaseState(state);
+    RequireOk(result, ISAM_ERR_OPEN);
+    TableLayer().tableRebuilt = true;
+}
+
+void TTable::Close() {
+    // The only failure is that the record manager has ended, and closed the file, already.
+    if (file_ && IsIsamLibraryLoaded()) Isam().CLRFIL(*file_);
+    file_.reset();
+}
+
+isam::FileNumber TTable::File() const {
+    if (!file_) InternalError();
+    return *file_;
+}
+
+void TTable::Rebuild() {
+    RequireOk(Isam().RBLIFIL(definition_.name, definition_.file), ISAM_ERR_OPEN);
+}
+
+void TTable::RemoveFiles() {
+    RequireOk(Isam().DELFIL(definition_.name), ISAM_ERR_WRITE);
+}
+
+int TTable::RecordCount() const {
+    std::int64_t count = 0;
+    RequireOk(Isam().DATENT(File(), count), ISAM_ERR_READ);
+    return static_cast<int>(count);
+}
+
+bool TTable::WantsDefault() const {
+    return TableLayer().addsDefaults && !TableLayer().recoveryMode && RecordCount() == 0;
+}
+
+// ---- Reading ----
+
+std::span<std::byte> TTable::CurrentImage() {
+    WriteRecord(image_);
+    return image_;
+}
+
+isam::Search TTable::WholeKey() {
+    return {CurrentImage(), definition_.file.indexes[key_ - 1].segments.size()};
+}
+
+TableResult TTable::Took(Result result, const isam::Record& found) {
+    if (result == Result::Ok) ReadRecord(found);
+    return ResultOf(result, ISAM_ERR_READ);
+}
+
+TableResult TTable::Find() {
+    return FirstInSet(WholeKey().segments);
+}
+
+TableResult TTable::FindGE() {
+    isam::Record found;
+    return Took(Isam().GTEREC(File(), key_, WholeKey(), found), found);
+}
+
+TableResult TTable::FindLE() {
+    isam::Record found;
+    return Took(Isam().LTEREC(File(), key_, WholeKey(), found), found);
+}
+
+TableResult TTable::First() {
+    isam::Record found;
+    return Took(Isam().FRSREC(File(), key_, found), found);
+}
+
+TableResult TTable::Next() {
+    isam::Record found;
+    return Took(Isam().NXTREC(File(), key_, found), found);
+}
+
+TableResult TTable::Prev() {
+    isam::Record found;
+    return Took(Isam().PRVREC(File(), key_, found), found);
+}
+
+TableResult TTable::Last() {
+    isam::Record found;
+    return Took(Isam().LSTREC(File(), key_, found), found);
+}
+
+TableResult TTable::FirstInSet(std::size_t fields) {
+    isam::Record found;
+    return Took(Isam().FRSSET(File(), key_, {CurrentImage(), fields}, found), found);
+}
+
+TableResult TTable::NextInSet() {
+    isam::Record found;
+    return Took(Isam().NXTSET(File(), key_, found), found);
+}
+
+TableResult TTable::FirstPhysical() {
+    isam::Record found;
+    return Took(Isam().FRSREC(File(), isam::kPhysicalOrder, found), found);
+}
+
+TableResult TTable::NextPhysical() {
+    isam::Record found;
+    return Took(Isam().NXTREC(File(), isam::kPhysicalOrder, found), found);
+}
+
+// ---- Writing ----
+
+std::optional<isam::Record> TTable::StoredImage() {
+    isam::Record found;
+    const Result result = Isam().EQLREC(File(), definition_.identityKey, CurrentImage(), found);
+    return ResultOf(result, ISAM_ERR_READ) == TBL_OK ? std::optional(found) : std::nullopt;
+}
+
+TableResult TTable::CheckVersion() {
+    const auto stored = StoredImage();
+    if (!stored) return TBL_NOT_FOUND;
+    return ChangeCounterOf(*stored) == Base().changeCounter ? TBL_OK : TBL_CONFLICT;
+}
+
+void TTable::AdoptStoredVersion() {
+    if (const auto stored = StoredImage()) Base().changeCounter = ChangeCounterOf(*stored);
+}
+
+TableResult TTable::AddRecord() {
+    if (!definition_.file.variableLength) Base().changeCounter = 0;
+    const TableResult result = ResultOf(Isam().ADDREC(File(), CurrentImage()), ISAM_ERR_WRITE);
+    if (result == TBL_OK) ReadRecord(image_);
+    return result;
+}
+
+TableResult TTable::RewriteRecord() {
+    if (const TableResult version = CheckVersion(); version != TBL_OK) return version;
+    const std::uint16_t counter = Base().changeCounter;
+    if (!definition_.file.variableLength) ++Base().changeCounter;
+    const TableResult result =
+        ResultOf(Isam().RWTREC(File(), definition_.identityKey, CurrentImage()), ISAM_ERR_WRITE);
+    if (result != TBL_OK) Base().changeCounter = counter;
+    return result;
+}
+
+TableResult TTable::DeleteRecord() {
+    const TableResult version = CheckVersion();
+    if (version != TBL_OK) return version == TBL_NOT_FOUND ? TBL_OK : version;
+    return ResultOf(Isam().DELREC(File(), definition_.identityKey, image_), ISAM_ERR_WRITE);
+}
+
+TableResult TTable::ForceRewrite() {
+    AdoptStoredVersion();
+    return Rewrite();
+}
+
+TableResult TTable::ForceDelete() {
+    AdoptStoredVersion();
+    return Delete();
+}
+
+void TTable::DeleteAll() {
+    RequireOk(Isam().DELALL(File()), ISAM_ERR_WRITE);
+}
+
+// ---- Disk space ----
+
+std::uint64_t TTable::SpaceNeeded(std::int64_t count) const {
+    constexpr std::uint64_t kNodeBytes = 1024;
+    constexpr std::uint64_t kUsedNodeBytes = kNodeBytes / 2;
+    constexpr std::uint64_t kLinkBytes = 4;
+    const auto records = static_cast<std::uint64_t>(std::max<std::int64_t>(count, 0));
+    const std::uint64_t length = isam::kReservedBytes + definition_.file.recordLength;
+    std::uint64_t bytes = definition_.dataExtent * (records * length / definition_.dataExtent + 1);
+    for (const isam::IndexDefinition& index : definition_.file.indexes)
+        bytes += kNodeBytes * (records / (kUsedNodeBytes / (KeyLength(index) + kLinkBytes)));
+    return bytes;
+}
+
+bool TTable::HasSpaceFor(std::int64_t count) const {
+    return FreeDiskSpace(DataDirectory()) >= SpaceNeeded(count) + kDiskSpaceMargin;
+}
+
+bool TTable::CheckSpace(std::int64_t count) {
+    if (!CheckDiskSpace(SpaceNeeded(count) + kDiskSpaceMargin)) {
+        Close();
+        return false;
+    }
+    if (!IsOpen()) Open();
+    return true;
+}
+
+bool TTable::CheckSpaceForRecord() const {
+    return CheckDiskSpace(SpaceNeeded(1));
+}
+
+bool CheckDiskSpace(std::uint64_t needed) {
+    constexpr std::uint64_t kKilobyte = 1024;
+    const std::uint64_t free = FreeDiskSpace(DataDirectory());
+    if (free >= needed) return true;
+    ShowMessageText(Msg::DiskSpaceTitle,
+                    MessageText(Msg::DiskSpaceShort, free / kKilobyte, needed / kKilobyte));
+    return false;
+}
+
+}  // namespace hv

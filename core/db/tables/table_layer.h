@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/services/config.h"
+#include "core/services/error.h"
+#include "platform/isam/record_manager.h"
+
+namespace hv {
+
+/// The switches with which the database's lifecycle steers all tables.
+struct tTableLayer {
+    /// Where the record manager runs; empty while it does not.
+    std::filesystem::path directory;
+
+    /// Tables open their data file alone, and can only be walked in physical order.
+    bool recoveryMode = false;
+
+    /// An empty code or limits table gets its default record when it is opened.
+    bool addsDefaults = true;
+
+    /// The tables are a copy in the making, so an error in them is no reason to recover the database.
+    bool staging = false;
+
+    /// Set when a table had to be rebuilt to be opened.
+    bool tableRebuilt = false;
+};
+
+tTableLayer& TableLayer();
+
+/// Starts the record manager on a directory, ending it first if it runs.
+void StartRecordManager(const std::filesystem::path& directory);
+void EndRecordManager();
+
+/// Stores the state at once, so that a crash leaves it behind.
+void SetDatabaseState(DatabaseState state);
+
+/// Tells the user about the record manager's last failure, and raises `code`, or `FILE_ERR_DISK_FULL`, as
+/// shown. A failure that may mean damage has the next start recover the database.
+[[noreturn]] void ReportTableError(ErrorCode code);
+
+/// Reports any result but `Ok` as that error.
+inline void RequireOk(isam::Result result, ErrorCode code) {
+    if (result != isam::Result::Ok) ReportTableError(code);
+}
+
+/// What went wrong with a table, the record manager's numbers, and what will happen next.
+std::string FormatIsamError(ErrorCode code, const std::filesystem::path& path);
+
+}  // namespace hv

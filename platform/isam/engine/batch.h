@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/isam/engine/failure.h"
+
+namespace hv::isam {
+
+class Table;
+
+/// The nest of open batches, and the tables that they have written.
+///
+/// Each table commits by itself, so a commit of several first does all that could run out of room and then
+/// commits them in the order of their first write, under a marker file that tells the next start of a break.
+class Batch {
+public:
+    explicit Batch(const std::filesystem::path& directory);
+
+    bool IsOpen() const { return depth_ > 0; }
+    void Begin() { ++depth_; }
+    /// Readies a table for a write in the innermost batch.
+    void Join(const std::shared_ptr<Table>& table);
+    /// These end the innermost batch, whether they succeed or not.
+    void Commit();
+    void RollBack();
+    /// Takes back all open batches; until they have ended, writes and commits give this failure.
+    void Abort(const Failure& failure);
+
+    bool WasInterrupted() const { return interrupted_; }
+    void ClearInterrupted();
+
+private:
+    template <class Action>
+    void EndLevel(Action action);
+    void CommitTables();
+    void RollBackTables();
+    void WriteMarker() const;
+
+    std::filesystem::path marker_;
+    bool interrupted_;
+    std::size_t depth_ = 0;
+    std::vector<std::shared_ptr<Table>> written_;
+    std::optional<Failure> aborted_;
+};
+
+}  // namespace hv::isam

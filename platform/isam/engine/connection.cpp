@@ -1,0 +1,126 @@
+#include "platform/isam/engine/connection.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+
+#include "platform/isam/engine/failure.h"
+
+namespace hv::isam {
+namespace {
+
+/// Per file, and taken only as pages are used.
+constexpr int kCacheKilobytes = 64 * 1024;
+
+Result ResultOf(int code, int systemError) {
+    constexpr int kPrimaryCodeMask = 0xFF;
+    switch (code & kPrimaryCodeMask) {
+        case SQLITE_FULL: return Result::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Result::Locked;
+        // Our statements are fixed and our keys are checked beforehand, so the last two mean bad bytes as
+        // well.
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_ERROR:
+        case SQLITE_CONSTRAINT: return Result::Damaged;
+        default: return SystemFailure(systemError).result;
+    }
+}
+
+}  // namespace
+
+void Connection::Closer::operator()(sqlite3* handle) const {
+    sqlite3_close_v2(handle);
+}
+
+Connection::Connection(const std::filesystem::path& file, std::string table) : table_(std::move(table)) {
+    constexpr int kFlags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    sqlite3* handle = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &handle, kFlags, nullptr);
+    handle_.reset(handle);
+    Check(code);
+    Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA temp_store = MEMORY; PRAGMA cell_size_check = ON");
+    // Without this, a file that has lost its end could not be opened to read the rest.
+    Execute("PRAGMA writable_schema = ON");
+    Configure("main");
+    Execute("PRAGMA writable_schema = OFF");
+}
+
+void Connection::Attach(const std::filesystem::path& file, const std::string& schema) {
+    Statement(*this, "ATTACH CAST(? AS TEXT) AS " + schema).Run(std::string_view(file.native()));
+    Configure(schema);
+}
+
+void Connection::Configure(const std::string& schema) {
+    Execute("PRAGMA " + schema + ".synchronous = FULL");
+    Execute("PRAGMA " + schema + ".cache_size = -" + std::to_string(kCacheKilobytes));
+}
+
+void Connection::Execute(const std::string& sql) {
+    errno = 0;
+    Check(sqlite3_exec(handle_.get(), sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+void Connection::Flush() {
+    errno = 0;
+    Check(sqlite3_db_cacheflush(handle_.get()));
+}
+
+bool Connection::InTransaction() const {
+    return sqlite3_get_autocommit(handle_.get()) == 0;
+}
+
+int Connection::Changes() const {
+    return sqlite3_changes(handle_.get());
+}
+
+void Connection::Check(int code) const {
+    if (code == SQLITE_OK) return;
+    const int systemError = errno;
+    throw Failure{ResultOf(code, systemError), code, systemError, table_};
+}
+
+void Statement::Finalizer::operator()(sqlite3_stmt* handle) const {
+    sqlite3_finalize(handle);
+}
+
+Statement::Statement(Connection& connection, const std::string& sql) : connection_(&connection) {
+    sqlite3_stmt* handle = nullptr;
+    connection.Check(sqlite3_prepare_v2(connection.handle_.get(), sql.c_str(), -1, &handle, nullptr));
+    handle_.reset(handle);
+}
+
+bool Statement::Step() {
+    errno = 0;
+    const int code = sqlite3_step(handle_.get());
+    if (code == SQLITE_ROW) return true;
+    if (code != SQLITE_DONE) connection_->Check(code);
+    return false;
+}
+
+void Statement::Stop() {
+    sqlite3_reset(handle_.get());
+}
+
+std::int64_t Statement::Integer(int column) const {
+    return sqlite3_column_int64(handle_.get(), column);
+}
+
+std::string_view Statement::Blob(int column) const {
+    sqlite3_value* value = sqlite3_column_value(handle_.get(), column);
+    const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+    return {bytes, static_cast<std::size_t>(sqlite3_value_bytes(value))};
+}
+
+void Statement::Bind(int index, std::int64_t value) {
+    connection_->Check(sqlite3_bind_int64(handle_.get(), index, value));
+}
+
+void Statement::Bind(int index, std::string_view blob) {
+    const char* bytes = blob.empty() ? "" : blob.data();  // A null pointer would bind NULL.
+    connection_->Check(sqlite3_bind_blob64(handle_.get(), index, bytes, blob.size(), SQLITE_TRANSIENT));
+}
+
+}  // namespace hv::isam

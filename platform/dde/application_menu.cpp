@@ -72,7 +72,8 @@ std::string ExecValue(const std::vector<std::string>& words) {
 }
 
 std::string MenuText(std::string_view group) {
-    return "<Menu>\n"
+    return "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\" \"menu.dtd\">\n"
+           "<Menu>\n"
            "  <Name>Applications</Name>\n"
            "  <Menu>\n"
            "    <Name>" +

@@ -21,6 +21,7 @@ struct tAppState {
     unsigned flags = 0;
     int testLevel = 0;  ///< From `HVTEST`; any but 0 adds the debug items to the Help menu.
     std::string versionText;
+    bool importRan = false;  ///< People were imported in this run, so File > Undo Import has a backup to use.
 };
 
 inline tAppState& AppState() {

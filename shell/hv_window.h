@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/services/window_kind.h"
+#include "platform/kit/mdi_child.h"
+#include "shell/hv_menu.h"
+#include "ui/view.h"
+
+namespace hv {
+
+/// The base of every document window. It starts light gray, with the title and icon of its kind and where the
+/// last one of its kind was. As a view it is the inside only: title bar and border lie around (0, 0) to
+/// `Width()`, `Height()`. See shell/document_windows.h for opening and closing.
+///
+/// Every command but `CMD_REFRESH_EDIT` first asks `MayLeave`. Before a command, `DoCommand` gets the id of
+/// its pull-down (`CMD_EDIT_MENU`...), to gray or check items; the command of a gray item is not sent.
+class THVWindow : public TView {
+public:
+    explicit THVWindow(WindowKind kind, int value = WindowId::kUnused, int instance = WindowId::kUnused);
+
+    EventType Event(const tKitEvent& event) override;
+
+    const WindowId& Id() const { return id_; }
+    WindowKind Kind() const { return id_.kind; }
+    /// The frame's menu bar; also the owner to give to the window's edit commands.
+    THVMenu& Menu() const;
+    /// Whether this is the frame's active window, whatever is in front of the frame.
+    bool IsActiveDocument() const;
+    /// The title bar and border: for the outer rectangle, and for minimising.
+    kit::MdiChild& Border() { return border_; }
+
+    /// The application-wide commands, then those of `TView`. An override falls back to it.
+    void DoCommand(CommandId command, const Payload& data) override;
+    /// Runs each time that the window becomes active, so a constructor need not call it. An override calls
+    /// the base, which enables everything, and then grays what the window cannot do.
+    virtual void UpdateMenus();
+    /// The help topic of F1. The base has one for each kind.
+    virtual int HelpContext() const;
+
+    /// Takes the title from `WindowTitle` again, as after a list was renamed.
+    void UpdateTitle();
+
+protected:
+    /// For the constructor of a window that cannot be sized or maximised: its inner or its outer size.
+    void FixSize(Size inner);
+    void FixOuterSize(Size outer);
+
+    /// The window became the active document window, after `UpdateMenus`, or ceased to be it.
+    virtual void OnDocumentActivated() {}
+    virtual void OnDocumentDeactivated() {}
+
+private:
+    friend class THVFrame;
+
+    EventType HandleCommand(CommandId command, const Payload& data);
+    void FitIntoFrame(Rect placement);
+    void RememberPlacement();
+
+    WindowId id_;
+    kit::MdiChild border_{*this};
+};
+
+}  // namespace hv

@@ -1,0 +1,32 @@
+#include "platform/kit/splash_window.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QThread>
+#include <QWindow>
+
+#include "platform/kit/qt/convert.h"
+#include "platform/kit/screen.h"
+
+namespace hv::kit {
+
+SplashWindow::SplashWindow(const Bitmap& picture) {
+    auto label = std::make_unique<QLabel>(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+    label->setAttribute(Qt::WA_ShowWithoutActivating);
+    label->setPixmap(QPixmap::fromImage(qt::ToQt(picture)));
+    const Point corner = ScreenArea().Centre() - Point{picture.width / 2, picture.height / 2};
+    label->setGeometry(corner.x, corner.y, picture.width, picture.height);
+    label->show();
+
+    constexpr int kLongestWait = 300;  // milliseconds
+    for (const QDeadlineTimer deadline(kLongestWait); !deadline.hasExpired(); QThread::msleep(1)) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (label->windowHandle()->isExposed()) break;
+    }
+    widget_ = std::move(label);
+}
+
+SplashWindow::~SplashWindow() = default;
+
+}  // namespace hv::kit

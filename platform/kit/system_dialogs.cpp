@@ -1,0 +1,84 @@
+#include "platform/kit/system_dialogs.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <cstdio>
+
+#include "platform/kit/application.h"
+#include "platform/kit/qt/convert.h"
+#include "platform/kit/qt/native.h"
+#include "platform/kit/window_manager.h"
+#include "platform/os/encoding.h"
+
+namespace hv::kit {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Qt ends the process when it finds nothing to show windows on.
+bool HasDesktop() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+QWidget* FrontWidget() {
+    const WindowManager* manager = WindowManager::Instance();
+    const Window* front = manager ? manager->First() : nullptr;
+    return front ? &qt::OuterWidgetOf(*front) : nullptr;
+}
+
+QString PathToQt(const fs::path& path) {
+    return QFile::decodeName(path.c_str());
+}
+
+QStringList NameFilters(std::string_view filter) {
+    const QStringList parts = qt::ToQt(filter).split('|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype index = 0; index + 1 < parts.size(); index += 2) {
+        const QString description = parts[index].section('(', 0, 0).trimmed();
+        const QString patterns = QString(parts[index + 1]).replace(';', ' ').replace("*.*", "*");
+        filters.append(description + " (" + patterns + ")");
+    }
+    return filters;
+}
+
+void StartAt(QFileDialog& dialog, const fs::path& initial) {
+    std::error_code error;
+    if (fs::is_directory(initial, error)) return dialog.setDirectory(PathToQt(initial));
+    if (fs::is_directory(initial.parent_path(), error)) dialog.setDirectory(PathToQt(initial.parent_path()));
+    dialog.selectFile(PathToQt(initial.filename()));
+}
+
+}  // namespace
+
+void ShowSystemBox(std::string_view caption, std::string_view text) {
+    std::optional<Application> application;
+    if (!Application::Exists()) {
+        std::fprintf(stderr, "%s: %s\n", os::ToUtf8(caption).c_str(), os::ToUtf8(text).c_str());
+        if (!HasDesktop()) return;
+        application.emplace();
+    }
+    QMessageBox box(QMessageBox::Critical, qt::ToQt(caption), qt::ToQt(text).trimmed(), QMessageBox::Ok,
+                    FrontWidget());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::optional<fs::path> RunFileDialog(const FileDialog& request) {
+    const bool saving = request.kind == FileDialogKind::Save;
+    QFileDialog dialog(FrontWidget(), qt::ToQt(request.title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(NameFilters(request.filter));
+    dialog.setDefaultSuffix(qt::ToQt(request.defaultExtension));
+    StartAt(dialog, request.initial);
+
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    qt::RethrowKeptError();
+    if (!chosen) return std::nullopt;
+    return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+}  // namespace hv::kit

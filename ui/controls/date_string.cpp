@@ -1,0 +1,41 @@
+#include "ui/controls/date_string.h"
+
+#include "core/services/text_utils.h"
+
+namespace hv {
+namespace {
+
+constexpr int kMaxLength = std::string_view("12/26/2026").size();
+constexpr int kYearOfYearlessDates = 1980;
+
+}  // namespace
+
+TDateString::TDateString(const Rect& bounds, int id, TDateTime& date, WithYear withYear)
+    : TString(bounds, id, kMaxLength), date_(date), withYear_(withYear) {
+    ShowDate();
+}
+
+void TDateString::ShowDate() {
+    const std::string text = date_.IsEmpty() ? "" : date_.Format(Format());
+    if (text != Text()) SetText(text);
+}
+
+bool TDateString::Validate(Report report) {
+    const std::optional<TDateTime> typed = TypedDate(report);
+    if (!typed) return false;
+    date_ = *typed;
+    ShowDate();
+    return true;
+}
+
+std::optional<TDateTime> TDateString::TypedDate(Report report) const {
+    const std::string text = Text();
+    if (IsBlankText(text)) return TDateTime::Empty();
+
+    // Near New Year the parser may choose the neighbouring year; from the middle of one it never does.
+    TDateTime date = TDateTime::FromDate(7, 1, kYearOfYearlessDates);
+    if (!date.Parse(Format(), SkipBlanks(text), report)) return std::nullopt;
+    return date;
+}
+
+}  // namespace hv

@@ -22,6 +22,9 @@ struct tBreakRule {
     std::int16_t minShift = 0;  ///< the shortest shift that takes this break
     std::int16_t paid = 0;      ///< 0: the break does not count as time worked
 
+    /// The shortest shift that takes the break and has room for it.
+    int ShortestShift() const { return earliest + length > minShift ? earliest + length : minShift; }
+
     bool operator==(const tBreakRule&) const = default;
 };
 

@@ -101,8 +101,7 @@ int tShiftData::PaidMinutes(BreakBasis basis) const {
     const tLimitsData& limits = Store().LimitsOf(scheduleType);
     for (int n = 0; n < limits.BreakCount(); ++n) {
         const tBreakRule& rule = limits.breakRules[n];
-        const int shortestShift = std::max<int>(rule.earliest + rule.length, rule.minShift);
-        const bool taken = basis == BreakBasis::AsSet ? IsBreakSet(n) : Length() >= shortestShift;
+        const bool taken = basis == BreakBasis::AsSet ? IsBreakSet(n) : Length() >= rule.ShortestShift();
         if (taken && !rule.paid) minutes -= rule.length;
     }
     return minutes;

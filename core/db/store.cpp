@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/db/note_data.h"
+#include "core/services/messages.h"
+#include "texts/records.h"
 
 namespace hv {
 namespace {
@@ -95,6 +97,16 @@ THVStore& Store() {
 
 void FreeStore() {
     programStore.reset();
+}
+
+std::string CodeNameOrAll(LabelKind kind, CodeId code) {
+    return code == kNoCode ? MessageText(Msg::AllSelected) : Store().CodeName(kind, code);
+}
+
+std::string PersonOrListName(PersonId person) {
+    if (person == kNoPerson) return MessageText(Msg::AllSelected);
+    if (const tPeopleListData* list = Store().FindPeopleList(person)) return list->name.Str();
+    return Store().NameOf(person).FullName();
 }
 
 bool GroupExists(CodeId group, bool strict) {

@@ -75,6 +75,10 @@ THVStore& Store();
 /// Frees the program's store.
 void FreeStore();
 
+/// The name of what a part of a filter selects: a code, a person or a people list, or else the word for all.
+std::string CodeNameOrAll(LabelKind kind, CodeId code);
+std::string PersonOrListName(PersonId person);
+
 /// Whether a work group is in the store. Unless `strict`, kNoCode passes too.
 bool GroupExists(CodeId group, bool strict);
 

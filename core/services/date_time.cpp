@@ -91,9 +91,7 @@ DayNumber TDateTime::WeekStart() const {
 }
 
 void TDateTime::RoundToMinutes(int step) {
-    if (step <= 0) return;
-    const int total = TotalMinutes() + step / 2;
-    *this = FromMinutes(total - (total % step + step) % step);
+    if (step > 0) *this = FromMinutes(NearestMultiple(TotalMinutes(), step));
 }
 
 std::string TDateTime::Format(DateTimeFormat format) const {

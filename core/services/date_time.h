@@ -18,6 +18,15 @@ inline constexpr int kDaysPerWeek = 7;
 inline constexpr char kNextDayMark = '\xBB';
 inline constexpr char kPreviousDayMark = '\xAB';
 
+/// The multiple of a positive `step` at or below `minutes`, and the nearest one, halves upward.
+constexpr int MultipleAtOrBelow(int minutes, int step) {
+    return minutes - (minutes % step + step) % step;
+}
+
+constexpr int NearestMultiple(int minutes, int step) {
+    return MultipleAtOrBelow(minutes + step / 2, step);
+}
+
 /// The texts of a date-time. The examples are for Thursday, 5 March 1998, 13:30, or for a span of that
 /// length.
 enum DateTimeFormat : int {

@@ -10,16 +10,14 @@ namespace hv {
 /// The line after a column. Black ones divide the grid into bands, and the lines between rows stop at them.
 enum class Separator { None, Gray, Black };
 
-enum class CellEditing { None, Fixed, Scrolling };
-
 /// One column of a grid: `{.maxLength = 6, .width = 41, .alignment = kit::Alignment::Right}`.
 struct tColumnData {
     int maxLength = 0;  ///< Characters that are shown, and that can be typed.
     int width = 0;      ///< Of the text, in layout units.
     kit::Alignment alignment = kit::Alignment::Left;
     Separator separator = Separator::Gray;
-    CellEditing editing = CellEditing::None;  ///< `Scrolling`: the editor takes more text than it shows.
-    int indent = 0;  ///< Pixels of the width kept free before the text, as for a tick.
+    bool editable = false;  ///< In a `TEditData`.
+    int indent = 0;         ///< Pixels of the width kept free before the text, as for a tick.
 };
 
 /// A column that shows any `DTF_DATE` whole, four digits of the year included, and is at least `width` wide.

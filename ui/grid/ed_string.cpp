@@ -2,12 +2,11 @@
 
 namespace hv {
 
-TEdString::TEdString(const kit::Rect& bounds, const tColumnData& column, kit::Alignment alignment)
-    : LineEdit(bounds) {
-    SetFlag(kit::UF_TAB_STOP, false);
+TEdString::TEdString(const Rect& bounds, const tColumnData& column, Alignment alignment)
+    : TString(bounds, 0, column.maxLength) {
+    SetFlag(UF_TAB_STOP, false);
     SetBorder(false);
     SetAlignment(alignment);
-    SetMaxLength(column.maxLength);
 }
 
 void TEdString::Show(std::string_view text) {

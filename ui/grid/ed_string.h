@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/kit/text_control.h"
+#include "ui/controls/string_field.h"
 #include "ui/grid/column_layout.h"
 
 namespace hv {
 
 /// The field that lies over a grid's cell while it is edited.
-class TEdString : public kit::LineEdit {
+class TEdString : public TString {
 public:
-    TEdString(const kit::Rect& bounds, const tColumnData& column, kit::Alignment alignment);
+    TEdString(const Rect& bounds, const tColumnData& column, Alignment alignment);
 
     /// Shows a text, all selected, so that typing replaces it.
     void Show(std::string_view text);

@@ -7,8 +7,7 @@
 namespace hv {
 
 bool TEditData::CanEditCell(GridCell cell) const {
-    return Columns()[cell.column].editing != CellEditing::None && CanHaveCursor(cell) &&
-           LocalRect().Contains(CellRect(cell));
+    return Columns()[cell.column].editable && CanHaveCursor(cell) && LocalRect().Contains(CellRect(cell));
 }
 
 void TEditData::BeginEdit(GridCell cell) {

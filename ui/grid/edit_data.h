@@ -29,7 +29,7 @@ public:
     /// Closes the editor and drops the edit without calling a hook.
     void CancelEdit();
 
-    /// The base allows a cell in view that can have the cursor, in a column with `editing`.
+    /// The base allows a cell in view that can have the cursor, in an editable column.
     virtual bool CanEditCell(GridCell cell) const;
 
 protected:

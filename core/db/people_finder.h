@@ -9,6 +9,8 @@
 
 namespace hv {
 
+class TDNotes;
+
 /// Where `pattern` first stands in `text`, whatever the case and accents.
 std::optional<std::size_t> FindSubstring(std::string_view text, std::string_view pattern);
 
@@ -43,8 +45,8 @@ public:
 
 private:
     TNameList::const_iterator AfterLastPerson() const;
-    bool MatchesWithoutNotes(const tNameData& name) const;
-    bool MatchInNotes(std::string_view notes);
+    bool Matches(const tNameData& name, const TDNotes& notes);
+    bool MatchInNotes(PersonId person, const TDNotes& notes);
 
     bool active_ = false;
     PeopleSearch mode_ = PeopleSearch::LastName;

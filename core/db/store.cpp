@@ -5,6 +5,10 @@
 #include "core/db/note_data.h"
 #include "core/services/messages.h"
 #include "texts/records.h"
+#include "core/db/tables/label_table.h"
+#include "core/db/tables/limits_table.h"
+#include "core/db/tables/name_table.h"
+#include "core/db/tables/people_list_tables.h"
 
 namespace hv {
 namespace {
@@ -12,6 +16,27 @@ namespace {
 std::unique_ptr<THVStore> programStore;
 
 }  // namespace
+
+void THVStore::Load() {
+    LoadNames();
+    for (const LabelKind kind : {LBL_SCHED, LBL_GROUP, LBL_TITLE, LBL_ATTCODE, LBL_VACCODE, LBL_LIMCODE})
+        TDLabel(kind).LoadAll(LabelList(kind));
+    TDLimits().LoadAll(limits);
+    LoadPeopleLists();
+}
+
+void THVStore::LoadNames() {
+    names.Clear();
+    const TOpen<TDName> table;
+    for (tNameData& name : table.All(NameKey::Name)) {
+        name.MakeNick();
+        names.Insert(name);
+    }
+}
+
+void THVStore::LoadPeopleLists() {
+    TDPeopleListInfo().LoadAll(peopleLists);
+}
 
 void THVStore::OnBroadcast(const ChangeNote& note) {
     switch (note.Code()) {

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "core/db/note_data.h"
-#include "core/services/messages.h"
-#include "texts/records.h"
 #include "core/db/tables/label_table.h"
 #include "core/db/tables/limits_table.h"
 #include "core/db/tables/name_table.h"
 #include "core/db/tables/people_list_tables.h"
+#include "core/services/messages.h"
+#include "texts/records.h"
 
 namespace hv {
 namespace {

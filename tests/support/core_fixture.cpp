@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/db/store.h"
 #include "core/services/app_state.h"
 #include "core/services/config.h"
 #include "core/services/directories.h"
@@ -101,6 +102,7 @@ CoreEnvironment::CoreEnvironment() {
 }
 
 CoreEnvironment::~CoreEnvironment() {
+    FreeStore();
     SetNoteSink(nullptr);
     SetPrompter(nullptr);
     CloseErrorLog();

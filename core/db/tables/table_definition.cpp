@@ -19,7 +19,7 @@ template <class Record, class Value>
 constexpr Segment Field(Value Record::*wanted, SegmentMode mode = SegmentMode::Integer) {
     Segment segment{0, sizeof(Value), mode};
     const auto reached = [&](auto field) {
-        if constexpr (std::is_same_v<decltype(field), decltype(wanted)>) {
+        if constexpr (std::is_same_v<decltype(field), Value Record::*>) {
             if (field == wanted) return true;
         }
         segment.offset += sizeof(Record{}.*field);

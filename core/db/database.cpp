@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "core/db/backup/staged_database.h"
+#include "core/db/recovery.h"
 #include "core/db/store.h"
 #include "core/db/tables/hours_table.h"
 #include "core/db/tables/isam_library.h"
@@ -12,6 +14,7 @@
 #include "platform/os/directory_lock.h"
 #include "platform/os/encoding.h"
 #include "texts/database.h"
+#include "texts/services.h"
 
 namespace hv {
 namespace {
@@ -41,8 +44,25 @@ bool HoursAreInDoubt() {
 
 void LoadConfiguration() {
     ClaimDataDirectory();
+    SettleStagedDatabase();
     LoadPrefsFile(Config());
     LoadSettingsFile(Config());
+}
+
+void StartDatabase() {
+    ClaimDataDirectory();
+    const tSettings& settings = Config().settings;
+    if (settings.databaseVersion > DB_CURRENT_VERSION) {
+        ShowMessage(Msg::TableErrorTitle, Msg::DatabaseTooNew);
+        RaiseError(AlreadyShown(ISAM_ERR_OPEN));
+    }
+    const bool wasRecovering = settings.databaseState == DBSTATE_RECOVERING;
+    if (settings.databaseVersion != DB_CURRENT_VERSION && !wasRecovering)
+        ConvertDatabase();
+    else if (settings.databaseState != DBSTATE_NORMAL)
+        RecoverDatabase();
+    else
+        OpenDatabase();
 }
 
 void OpenDatabase() {

@@ -16,6 +16,10 @@ enum PersHrsStatus : std::uint16_t {
     PHS_AVAIL_NO_END = 0x1000,
 };
 
+/// The bits of a row that is still being typed. No stored row has any of them.
+inline constexpr unsigned kTimesNotEntered =
+    PHS_TYPICAL_NO_START | PHS_TYPICAL_NO_END | PHS_AVAIL_NO_START | PHS_AVAIL_NO_END;
+
 /// One weekday of a person's typical week: the shift they usually work, and when they are available.
 /// The owning day is the weekday, 0 (Sunday) to 6, and `schedule` holds the person's work group.
 struct tPersHrsData : tShiftData {

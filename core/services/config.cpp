@@ -7,14 +7,10 @@
 #include "core/services/date_entry.h"
 #include "core/services/directories.h"
 #include "core/services/hv_file.h"
+#include "platform/os/files.h"
 
 namespace hv {
 namespace {
-
-constexpr int kPrefsVersion = 17;
-constexpr int kSettingsVersion = 10;
-constexpr std::string_view kPrefsFile = "PREF.DAT";
-constexpr std::string_view kSettingsFile = "SETTINGS.DAT";
 
 /// How the files say "the home folder".
 constexpr std::string_view kDefaultFolder = "C:";
@@ -428,16 +424,24 @@ void LoadSettingsFile(TConfig& config) {
 }
 
 void SavePrefsFile(const TConfig& config) {
+    SavePrefsFile(config, ProgramDirectory());
+}
+
+void SavePrefsFile(const TConfig& config, const std::filesystem::path& directory) {
     tByteWriter block;
     config.WritePrefs(block);
     config.WriteState(block);
-    WriteBlock(ProgramFile(kPrefsFile), block);
+    WriteBlock(os::FindIgnoringCase(directory, kPrefsFile), block);
 }
 
 void SaveSettingsFile(const TConfig& config) {
+    SaveSettingsFile(config, DataDirectory());
+}
+
+void SaveSettingsFile(const TConfig& config, const std::filesystem::path& directory) {
     tByteWriter block;
     config.WriteSettings(block);
-    WriteBlock(DataFile(kSettingsFile), block);
+    WriteBlock(os::FindIgnoringCase(directory, kSettingsFile), block);
 }
 
 void DeletePrefsFile() {

@@ -178,6 +178,11 @@ struct tSettings {
     bool operator==(const tSettings&) const = default;
 };
 
+inline constexpr int kPrefsVersion = 17;
+inline constexpr int kSettingsVersion = 10;
+inline constexpr std::string_view kPrefsFile = "PREF.DAT";
+inline constexpr std::string_view kSettingsFile = "SETTINGS.DAT";
+
 /// All lasting choices, in three parts. A reader takes what it can: a value that is missing or out of range
 /// keeps its default, so no file can keep the program from starting.
 class TConfig {
@@ -222,6 +227,10 @@ void LoadSettingsFile(TConfig& config);
 /// The earlier file stays whole until the new one is. A failure is shown and raised.
 void SavePrefsFile(const TConfig& config);
 void SaveSettingsFile(const TConfig& config);
+
+/// The same, into another directory than the file's own.
+void SavePrefsFile(const TConfig& config, const std::filesystem::path& directory);
+void SaveSettingsFile(const TConfig& config, const std::filesystem::path& directory);
 
 void DeletePrefsFile();
 void DeleteSettingsFile();

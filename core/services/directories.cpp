@@ -5,6 +5,7 @@
 
 #include "core/services/date_time.h"
 #include "core/services/error.h"
+#include "core/services/hv_file.h"
 #include "core/services/messages.h"
 #include "core/services/text_utils.h"
 #include "platform/os/encoding.h"
@@ -127,6 +128,16 @@ bool CopyDirectory(const fs::path& source, const fs::path& target) {
         complete = CopyOneFile(entry.path(), target / name) && complete;
     }
     return os::SyncToDisk(target) && complete;
+}
+
+void MakeFolder(const fs::path& folder) {
+    if (!MakeDirectory(folder)) THVFile(folder).SetError(FILE_ERR_WRITE);
+}
+
+void MoveFile(const fs::path& source, const fs::path& target) {
+    std::error_code error;
+    fs::rename(source, target, error);
+    if (error) THVFile(target).SetError(FILE_ERR_WRITE);
 }
 
 bool CopyOneFile(const fs::path& source, const fs::path& target) {

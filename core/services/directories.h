@@ -44,6 +44,11 @@ std::uint64_t FreeDiskSpace(const std::filesystem::path& directory);
 /// False when any of them could not be copied.
 bool CopyDirectory(const std::filesystem::path& source, const std::filesystem::path& target);
 
+/// Make a folder unless it exists, and rename a file or folder, in place of any file of the new name. A
+/// failure is shown and raised.
+void MakeFolder(const std::filesystem::path& folder);
+void MoveFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
 /// The copy is on the disk when this returns true.
 bool CopyOneFile(const std::filesystem::path& source, const std::filesystem::path& target);
 

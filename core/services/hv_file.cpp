@@ -17,13 +17,17 @@ namespace fs = std::filesystem;
 
 constexpr std::int64_t kChunkSize = 65536;
 
-constexpr std::array<std::uint32_t, 256> MakeCRCTable() {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t i = 0; i < table.size(); ++i) {
-        table[i] = i;
-        for (int bit = 0; bit < 8; ++bit) table[i] = (table[i] >> 1) ^ (table[i] & 1 ? 0xEDB88320 : 0);
+/// Table n says what a byte does to the register when n more bytes follow it, so that eight go in at once.
+constexpr auto MakeCRCTables() {
+    std::array<std::array<std::uint32_t, 256>, 8> tables{};
+    for (std::uint32_t byte = 0; byte < 256; ++byte) {
+        std::uint32_t crc = byte;
+        for (auto& table : tables) {
+            for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (crc & 1 ? 0xEDB88320 : 0);
+            table[byte] = crc;
+        }
     }
-    return table;
+    return tables;
 }
 
 const char* StreamMode(FileMode mode) {
@@ -41,8 +45,14 @@ fs::path RealTarget(const fs::path& path) {
 }  // namespace
 
 std::uint32_t UpdateCRC(std::string_view bytes, std::uint32_t crc) {
-    static constexpr auto kTable = MakeCRCTable();
-    for (const char byte : bytes) crc = kTable[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+    static constexpr auto kTables = MakeCRCTables();
+    const auto effect = [&](std::size_t place, std::uint32_t ofRegister, std::size_t following) {
+        return kTables[following][(ofRegister ^ static_cast<unsigned char>(bytes[place])) & 0xFF];
+    };
+    for (; bytes.size() >= kTables.size(); bytes.remove_prefix(kTables.size()))
+        crc = effect(0, crc, 7) ^ effect(1, crc >> 8, 6) ^ effect(2, crc >> 16, 5) ^ effect(3, crc >> 24, 4) ^
+              effect(4, 0, 3) ^ effect(5, 0, 2) ^ effect(6, 0, 1) ^ effect(7, 0, 0);
+    for (; !bytes.empty(); bytes.remove_prefix(1)) crc = effect(0, crc, 0) ^ (crc >> 8);
     return crc;
 }
 

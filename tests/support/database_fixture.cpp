@@ -203,7 +203,7 @@ void DatabaseEnvironment::Restart() {
     CloseDatabase();
     FreeStore();
     LoadConfiguration();
-    OpenDatabase();
+    StartDatabase();
 }
 
 }  // namespace hv::test

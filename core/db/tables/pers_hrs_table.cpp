@@ -15,8 +15,6 @@ namespace hv {
 namespace {
 
 constexpr unsigned kDefaultStatus = PHS_AVAIL_ALL | PHS_TYPICAL_OFF;
-constexpr unsigned kTimesNotEntered =
-    PHS_TYPICAL_NO_START | PHS_TYPICAL_NO_END | PHS_AVAIL_NO_START | PHS_AVAIL_NO_END;
 
 /// Mends a row that was made while shifts belonged to their other day.
 void Realign(tPersHrsData& row) {

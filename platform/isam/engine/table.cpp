@@ -187,18 +187,23 @@ std::optional<Record> Table::Advance(int key, Direction direction, Position& pos
 
 std::optional<Record> Table::ReadPhysical(RowId from, Position& position) {
     Scan& scan = rows_->scan;
-    if (scan.ticket == 0 || scan.ticket != position.ticket) scan.statement.Start(from);
+    if (scan.ticket == 0 || scan.ticket != position.ticket) {
+        if (position.row != 0) position.met.reset();
+        scan.statement.Start(from);
+    }
     scan.ticket = 0;
     while (scan.statement.Step()) {
         const RowId row = scan.statement.Integer(0);
         const auto record = SoundRecord(scan.statement.Blob(1), row);
         if (record && row >= from) {
             position.row = row;
+            if (position.met) ++*position.met;
             Claim(scan, position);
             return record;
         }
         if (!salvaging_) Fail(Result::Damaged);
     }
+    if (!salvaging_ && position.met && position.met != header_.count) Fail(Result::Damaged);
     return std::nullopt;
 }
 

@@ -18,6 +18,9 @@ struct Position {
     std::string set;           ///< What the entries of the current set begin with.
     RowId row = 0;             ///< The record last read; 0 when there is no position.
     std::uint64_t ticket = 0;  ///< While a scan bears this ticket, it stands right here.
+
+    /// How many records a physical walk has met, while nothing has come between its steps.
+    std::optional<std::int64_t> met = 0;
 };
 
 /// One table: the connection to its two files and its prepared statements, shared by all who have it open.

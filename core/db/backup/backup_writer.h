@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace hv {
+
+class TProgressDialog;
+
+/// Writes all tables, the settings and the preferences to a backup file, and starts the progress box over. An
+/// earlier file of that name stays whole until the new one is. False, with the user told, when the file
+/// cannot be written; an error of a table is raised.
+bool BkupDB(const std::filesystem::path& path, TProgressDialog& progress);
+
+}  // namespace hv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/db/backup/backup_file.h"
+
+namespace hv {
+
+class TProgressDialog;
+
+struct tRestorePlan {
+    /// The configuration of the restored database.
+    TConfig config;
+
+    bool recomputeHours = false;
+    bool rebuildTypicalWeeks = false;
+};
+
+/// Takes the settings and preferences from the backup, and recomputes what they or its age call for.
+tRestorePlan PlanRestore(const TBackupFile& backup);
+
+/// Makes the backup's tables the database, all at once, and starts the progress box over. Returns the number
+/// of records that had to be left out. When it raises an error the database and the configuration are as they
+/// were. Either way the database is closed afterwards: `SettleStagedDatabase` and `OpenDatabase` come next.
+std::int64_t Restore(const TBackupFile& backup, const tRestorePlan& plan, TProgressDialog& progress);
+
+/// The user's restore: replaces the open database, its settings and the preferences, and opens it again. On
+/// false the user has been told, and all is as it was.
+bool RestoreDatabase(const TBackupFile& backup, TProgressDialog& progress);
+
+}  // namespace hv

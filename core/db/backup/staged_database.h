@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/services/config.h"
+
+namespace hv {
+
+/// A new database in the making, in a folder of the data directory. While this object lives, all tables are
+/// those of the new database, and the configuration may be changed in memory.
+///
+/// It replaces the old database in a single step, the renaming of its folder: before that a failure or a
+/// crash leaves the old tables and configuration untouched, and after it the next start finishes the move.
+/// Afterwards the record manager is not running, either way.
+class TStagedDatabase {
+public:
+    TStagedDatabase();
+
+    /// Drops the new database and the changes to the configuration, unless they were committed.
+    ~TStagedDatabase();
+    TStagedDatabase(const TStagedDatabase&) = delete;
+    TStagedDatabase& operator=(const TStagedDatabase&) = delete;
+
+    /// Takes the step. `SettleStagedDatabase` must follow before the database is opened.
+    void Commit();
+
+private:
+    TConfig formerConfig_;
+    bool committed_ = false;
+};
+
+/// Moves a committed database into its place, and removes what is left of one that was not committed.
+void SettleStagedDatabase();
+
+}  // namespace hv

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace hv {
+
+enum class CheckResult {
+    NoFault,
+    Repaired,    ///< Every fault that was found.
+    FaultsLeft,  ///< Also when the check was stopped, could not run or could not read everything.
+};
+
+/// The answer that repairs a fault and, without asking, every later one of the same step. The other answers
+/// are `MBR_PROCEED` (repair it), `MBR_CANCEL` (leave it) and `MBR_STOP_ALL` (end the check).
+inline constexpr int kRepairAllOfStep = 20;
+
+/// Looks for records that name something that does not exist, or that contradict each other, and offers to
+/// repair each. After repairs it reloads the store and announces `NOTE_RELOAD_ALL`.
+CheckResult CheckDatabase();
+
+/// Computes the weekly hours anew from the shifts, under a progress box.
+void RecalcHourlyTotals();
+
+}  // namespace hv

@@ -1,0 +1,203 @@
+#include "core/db/recovery.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/db/backup/backup_writer.h"
+#include "core/db/backup/restore.h"
+#include "core/db/backup/staged_database.h"
+#include "core/db/consistency_check.h"
+#include "core/db/database.h"
+#include "core/db/tables/table_definition.h"
+#include "core/db/tables/table_layer.h"
+#include "core/services/directories.h"
+#include "core/services/hv_file.h"
+#include "core/services/messages.h"
+#include "core/services/progress.h"
+#include "platform/os/encoding.h"
+#include "platform/os/files.h"
+#include "texts/backup.h"
+#include "texts/database.h"
+
+namespace hv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct tConversion {
+    bool salvage;
+    MessageId title;
+    MessageId body;
+    MessageId backupStatus;
+    MessageId errorTitle;
+    MessageFormat<'s'> errorText;
+};
+
+constexpr tConversion kConversion{false,
+                                  Msg::ConvertTitle,
+                                  Msg::ConvertProgress,
+                                  Msg::ConvertReading,
+                                  Msg::ConvertFailedTitle,
+                                  Msg::ConvertFailed};
+constexpr tConversion kRecovery{true,
+                                Msg::RecoverTitle,
+                                Msg::RecoverProgress,
+                                Msg::RecoverReading,
+                                Msg::RecoverFailedTitle,
+                                Msg::RecoverFailed};
+
+bool HasConversionBackup() {
+    std::error_code error;
+    return Config().settings.databaseVersion == kVersionBeingConverted &&
+           fs::exists(ConversionBackupPath(), error);
+}
+
+[[noreturn]] void Fail(const tConversion& conversion, ErrorCode code) {
+    ShowMessageText(conversion.errorTitle,
+                    MessageText(conversion.errorText, os::PathText(ConversionBackupPath())));
+    RaiseError(AlreadyShown(code));
+}
+
+void WriteConversionBackup(const tConversion& conversion, TProgressDialog& progress) {
+    StartRecordManager(DataDirectory());
+    const ScopeExit endRecordManager(EndRecordManager);
+    const ScopedValue recoveryMode(TableLayer().recoveryMode, conversion.salvage);
+    progress.Start(0, MessageText(conversion.backupStatus));
+    if (!BkupDB(ConversionBackupPath(), progress)) Fail(conversion, FILE_ERR_WRITE);
+    Config().settings.databaseVersion = kVersionBeingConverted;
+    SaveSettingsFile(Config());
+}
+
+/// The configuration is the present one: the backup's is only a copy from the middle of the conversion.
+tRestorePlan PlanConversion(const tConversion& conversion) {
+    tRestorePlan plan{.config = Config(), .recomputeHours = true, .rebuildTypicalWeeks = true};
+    plan.config.settings.databaseVersion = DB_CURRENT_VERSION;
+    if (conversion.salvage) {
+        // Until the check has run. The data are sound by then, so a crash calls only for another recovery.
+        plan.config.settings.databaseState = DBSTATE_REBUILDING;
+        plan.config.settings.importColumnCount = 0;
+    }
+    return plan;
+}
+
+/// Returns the number of records that were lost.
+std::int64_t Convert(const tConversion& conversion) {
+    TProgressDialog progress(conversion.title, MessageText(conversion.body), Cancellable::No);
+    if (!HasConversionBackup()) WriteConversionBackup(conversion, progress);
+    const auto backup = TBackupFile::Load(ConversionBackupPath());
+    if (!backup) Fail(conversion, FILE_ERR_READ);
+
+    std::int64_t lost = backup->MissingRecords();
+    try {
+        lost += Restore(*backup, PlanConversion(conversion), progress);
+    } catch (const THVError& error) {
+        ReportBackupError(error, backup->Path());
+        Fail(conversion, error.Code());
+    }
+    SettleStagedDatabase();
+    THVFile(backup->Path()).Delete();
+    OpenDatabase();
+    if (lost > 0) ShowMessageText(conversion.title, MessageText(Msg::RecordsLeftOut, lost));
+    return lost;
+}
+
+void CopyDatabaseToDebug() {
+    const fs::path folder = ProgramDirectory() / "DEBUG";
+    EndRecordManager();
+    if (CopyDirectory(DataDirectory(), folder)) return;
+    ShowMessageText(Msg::RecoverFailedTitle, MessageText(Msg::SafetyCopyFailed, os::PathText(folder)));
+    RaiseError(AlreadyShown(FILE_ERR_WRITE));
+}
+
+/// A table's two files, or one of their journals.
+bool IsTableFile(const fs::path& file) {
+    const std::string name = file.filename();
+    return std::ranges::any_of(kTableKinds, [&](TableKind kind) {
+        const std::string table = DefinitionOf(kind).name;
+        return name.starts_with(table + ".DAT") || name.starts_with(table + ".IDX");
+    });
+}
+
+/// Returns the new folder. The files are gathered first, so that a crash cannot scatter them over two.
+fs::path MoveDatabaseAside() {
+    const fs::path gathered = DataDirectory() / "DAMAGED.TMP";
+    MakeFolder(gathered);
+    std::error_code error;
+    const std::vector<fs::path> files{fs::directory_iterator(DataDirectory(), error), {}};
+    if (error) THVFile(DataDirectory()).SetError(FILE_ERR_READ);
+    for (const fs::path& file : files)
+        if (IsTableFile(file)) MoveFile(file, gathered / file.filename());
+
+    // Whoever puts the files back gets another recovery.
+    TConfig config = Config();
+    config.settings.databaseVersion = DB_CURRENT_VERSION;
+    config.settings.databaseState = DBSTATE_REBUILDING;
+    SaveSettingsFile(config, gathered);
+    SavePrefsFile(config, gathered);
+    if (HasConversionBackup() && CopyOneFile(ConversionBackupPath(), gathered / "SALVAGED.HVB"))
+        THVFile(ConversionBackupPath()).Delete();
+
+    fs::path folder;
+    for (int number = 1; folder.empty() || fs::exists(folder, error); ++number)
+        folder = DataDirectory() / ("DAMAGED" + std::to_string(number));
+    MoveFile(gathered, folder);
+    os::SyncToDisk(DataDirectory());
+    return folder;
+}
+
+void StartAfresh() {
+    EndRecordManager();
+    const fs::path folder = MoveDatabaseAside();
+    DeleteDatabase();
+    SetDatabaseState(DBSTATE_NORMAL);
+    OpenDatabase();
+    ShowMessageText(Msg::RecoverFailedTitle, MessageText(Msg::RecoveryGivenUp) + "\n\n" +
+                                                 MessageText(Msg::DamagedFilesKept, os::PathText(folder)));
+}
+
+bool IsFaultOfSurroundings(const THVError& error) {
+    const bool unreadable = AlreadyShown(error.Code()) == AlreadyShown(FILE_ERR_READ);
+    return error.Class() == ERR_OUT_OF_MEMORY || (error.Class() == ERR_CLASS_FILE && !unreadable);
+}
+
+}  // namespace
+
+fs::path ConversionBackupPath() {
+    return ProgramDirectory() / "$$HVCV$$.HVB";
+}
+
+void ConvertDatabase() {
+    Convert(kConversion);
+}
+
+bool RecoverDatabase() {
+    const tSettings& settings = Config().settings;
+    if (settings.databaseState == DBSTATE_RECOVERING && settings.databaseVersion != kVersionBeingConverted) {
+        StartAfresh();
+        return false;
+    }
+
+    try {
+        if (!HasConversionBackup()) CopyDatabaseToDebug();
+        SetDatabaseState(DBSTATE_RECOVERING);
+        const bool lostRecords = Convert(kRecovery) > 0;
+        const CheckResult check = CheckDatabase();
+        SetDatabaseState(DBSTATE_NORMAL);
+        constexpr std::array kVerdicts{Msg::RecoveredWhole, Msg::RecoveredAndRepaired,
+                                       Msg::RecoveredWithFaults};
+        const CheckResult verdict = lostRecords ? std::max(check, CheckResult::Repaired) : check;
+        ShowMessage(Msg::RecoverTitle, kVerdicts.at(static_cast<std::size_t>(verdict)));
+        return true;
+    } catch (const THVError& error) {
+        if (IsFaultOfSurroundings(error)) {
+            if (settings.databaseVersion != kVersionBeingConverted) SetDatabaseState(DBSTATE_REBUILDING);
+            throw;
+        }
+        ReportError(error);
+    }
+    StartAfresh();
+    return false;
+}
+
+}  // namespace hv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+// Converting and recovering both write a backup of every table and restore it into new files. The old files
+// stay as they are until the new ones are complete.
+namespace hv {
+
+/// The stored database version from when that backup is complete until it has been restored. A start that
+/// finds it goes on with the same backup.
+inline constexpr int kVersionBeingConverted = -1;
+
+std::filesystem::path ConversionBackupPath();
+
+/// Brings a database of an earlier version up to date and opens it. A failure is shown and raised, and the
+/// next start tries again.
+void ConvertDatabase();
+
+/// Salvages what can be read of a damaged database, after copying its files to "DEBUG" in the program
+/// directory; then opens it, has it checked and tells the user how it went.
+///
+/// When that fails, or an earlier attempt never got through reading, it moves the files to a folder of their
+/// own, tells the user where, opens an empty database and answers false. A failure that is not the data's
+/// fault, such as a full disk, is raised instead, and the next start tries again.
+bool RecoverDatabase();
+
+}  // namespace hv

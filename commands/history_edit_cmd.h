@@ -35,9 +35,9 @@ public:
     bool IsHalfDay() const { return halfDay_; }
     void SetHalfDay(bool halfDay) { halfDay_ = halfDay; }
 
-    /// Reads the person's records, all or those of some days. Nothing is selected, and nothing can be undone.
-    void Load();
-    void Load(DayNumber first, DayNumber last);
+    /// Reads the person's records, all (0, 0) or those of some days. Nothing is selected, and nothing can be
+    /// undone.
+    void Load(DayNumber first = 0, DayNumber last = 0);
 
     /// Both in the order of day and code.
     const THistoryList& Records() const { return records_; }
@@ -71,18 +71,19 @@ public:
     void Notify(const ChangeNote& note) override;
 
 private:
-    enum class RecordedDays { Ask, Pass };
+    static bool ConfirmFutureAttendance(tDayRange days);
 
-    bool ConfirmFutureAttendance() const;
+    /// Asks whether to record time away although the person has shifts then, unless all of them lie on days
+    /// of `alreadyAway`.
+    bool CheckShiftsInRange(tDayRange days, const THistoryList& alreadyAway) const;
 
-    /// Asks whether to record time away on the selected days although the person has shifts on them.
-    bool CheckShiftsInRange(RecordedDays recordedDays) const;
-
-    THistoryList NewRecords() const;
+    THistoryList NewRecords(tDayRange days) const;
     EditResult Apply(const THistoryList& toDelete, const THistoryList& toAdd, NoteCode note);
     EditResult Revert(NoteCode note);
-    EditResult Replace(const THistoryList& toDelete, const THistoryList& toAdd, NoteCode note);
-    void DropRecords(const THistoryList& deleted);
+
+    /// Writes and announces what the table accepts: a day that has the code already is passed over. False if
+    /// that is nothing.
+    bool Replace(const THistoryList& toDelete, const THistoryList& toAdd, NoteCode note);
     void AnnounceSelection(SelectMode mode) const;
 
     HistoryKind kind_ = HistoryKind::Attendance;

@@ -43,7 +43,7 @@ public:
     /// the code alone.
     EditResult DoDelete() override;
     EditResult UndoDelete() override { return AddCode(saved_); }
-    EditResult DoChange() override;
+    EditResult DoChange() override { return RewriteCode(edited_); }
     EditResult UndoChange() override { return RewriteCode(saved_); }
     EditResult DoAdd() override { return AddCode(edited_); }
     EditResult UndoAdd() override;
@@ -52,6 +52,7 @@ public:
 
     void UpdateMenus() override;
     bool HasSelection() const override { return currentCode_ != kNoCode; }
+    bool AffectsShifts() const override { return type_ == LBL_SCHED || TEditCmd::AffectsShifts(); }
 
     /// Keeps the list in step with saved and removed codes; a new code is selected. After a full reload the
     /// current code stays if it still exists. A note may be passed on more than once.
@@ -62,8 +63,8 @@ protected:
     EditResult DeleteCode(CodeId code);
 
 private:
-    EditResult AddCode(tLabelData label);
-    EditResult RewriteCode(tLabelData label);
+    EditResult AddCode(const tLabelData& label);
+    EditResult RewriteCode(const tLabelData& label);
     CodeId CodeAfter(CodeId code) const;
     void Reload();
 

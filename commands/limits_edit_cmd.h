@@ -18,8 +18,8 @@ public:
     tLimitsData& EditedLimits() { return edited_; }
     const tLimitsData& EditedLimits() const { return edited_; }
 
-    /// Takes both from the store again, for the current code.
-    void LoadLimits();
+    /// Takes both from the store.
+    void LoadLimits(CodeId scheduleType);
 
     /// What has been edited: `LimitBit`s, and the `BreakChange` bits of all rules together.
     unsigned CompareLimits() const { return CompareLimitValues(stored_, edited_); }
@@ -53,7 +53,6 @@ private:
     void OnExecuted() override;
 
     EditResult StoreEditedLimits();
-    tLimitsNote WriteEditedLimits();
 
     tLimitsData stored_;
     tLimitsData edited_;

@@ -39,6 +39,7 @@ public:
     EditResult DoChange() override { return Save(Text()); }
 
 private:
+    void ShowStored();
     EditResult Save(const std::string& text);
     EditResult SaveAndShow(const std::string& text);
 

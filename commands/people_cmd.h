@@ -4,7 +4,7 @@
 #include "commands/name_edit_cmd.h"
 #include "commands/notes_edit_cmd.h"
 #include "commands/people_list_cmd.h"
-#include "core/lists/shift_list.h"
+#include "commands/shift_edit_cmd.h"
 
 namespace hv {
 
@@ -23,13 +23,13 @@ public:
     EditResult DoDelete() override;
 
 private:
-    bool LoadShifts();
+    bool SelectShifts();
     bool DeleteShifts();
     bool DeleteTypicalWeek();
     bool LeavePeopleLists();
 
     PersonId personId_;
-    TShiftList shifts_;
+    TShiftEditCmd shifts_;
     TNameEditCmd name_;
     TInfoEditCmd info_;
     THistoryEditCmd attendance_;

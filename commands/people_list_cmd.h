@@ -51,9 +51,11 @@ public:
     bool HasSelection() const override { return CurrentId() != kNoList; }
 
 private:
-    EditResult AddList(tPeopleListData list);
-    EditResult RewriteList(tPeopleListData list);
+    EditResult AddList(const tPeopleListData& list);
+    EditResult RewriteList(const tPeopleListData& list);
     EditResult RemoveList(ListId listId);
+    void FinishSaving(const tListInfoData& written, const TPeopleList& members);
+    void AnnounceSelection(NoteCode note, SelectMode mode) const;
 
     tPeopleListData list_;
     tPeopleListData saved_;  ///< Before the last change or delete, or as added.
@@ -61,5 +63,8 @@ private:
     std::string previousName_;
     std::string typedName_;
 };
+
+/// Deletes a list's records within the running batch, without a note.
+void DeleteStoredList(const tListInfoData& list);
 
 }  // namespace hv

@@ -87,13 +87,13 @@ public:
 
     /// Writes the clipboard's rows or shifts over as many selected rows, or from the one selected row on.
     EditResult DoPaste() override;
-    EditResult UndoPaste() override { return TPersHrsCmd::UndoChange(); }
+    EditResult UndoPaste() override { return UndoWith(Write::Rewrite); }
     EditResult DoDelete() override;
-    EditResult UndoDelete() override;
+    EditResult UndoDelete() override { return UndoWith(Write::Add); }
     EditResult DoChange() override;
-    EditResult UndoChange() override;
+    EditResult UndoChange() override { return UndoWith(Write::Rewrite); }
     EditResult DoAdd() override;
-    EditResult UndoAdd() override;
+    EditResult UndoAdd() override { return UndoWith(Write::Delete); }
     EditResult DoTyping() override;
     EditResult UndoTyping() override;
 
@@ -109,6 +109,12 @@ protected:
     /// lies within it, and has breaks only if the target has some.
     void FitRecord(tPersHrsData& row, const tPersHrsData& target, bool madeOfShift) const;
 
+    /// Gives the row the filter's person, work group and schedule type.
+    void TakeFilterCodes(tPersHrsData& row) const;
+
+    /// Gives the filter the person's work group and schedule type, unless the running batch is rolled back.
+    void TakeCodes(const tNameData& person);
+
     /// Puts the row among the records, in place of the one with its id there and in the selection.
     void PutRecord(const tPersHrsData& row);
     void DropRecord(ShiftId id);
@@ -116,11 +122,16 @@ protected:
 private:
     enum class Write { Add, Rewrite, Delete };
 
-    /// Writes and announces the rows, which take their stored form.
-    EditResult WriteRows(Write write, TPersHrsList& rows) const;
+    /// Writes and announces the rows, which take their stored form. False if there are none, or no room.
+    bool WriteRows(Write write, TPersHrsList& rows) const;
     EditResult UndoWith(Write write);
-    void TakeFilterCodes(tPersHrsData& row) const;
+
+    /// The rows that `count` pasted ones would replace; none if the selection does not allow it.
     TPersHrsList FitSelectionToPaste(int count) const;
+
+    MessageResult CheckOverlap(const TPersHrsList& week, Alternative alternative) const;
+    MessageResult CheckDay(const TPersHrsList& week, const tPersHrsData& row, Alternative alternative) const;
+    MessageResult CheckWeek(const TPersHrsList& week, Alternative alternative) const;
     MessageResult CheckEditedRow(const tPersHrsData& stored) const;
     bool IsWholeWeekdaySelected() const;
 

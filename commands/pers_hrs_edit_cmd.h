@@ -16,9 +16,6 @@ public:
     /// Follows the person's saved and removed rows; a new row is selected. A note may be passed on more than
     /// once.
     void Notify(const ChangeNote& note) override;
-
-private:
-    void TakeCodes(const tNameData& person);
 };
 
 }  // namespace hv

@@ -13,7 +13,10 @@ inline constexpr int kBevelWidth = 4;
 /// Draws four rings of light and shade along the inside of a rectangle.
 void Draw3DBevel(kit::Canvas& canvas, const Rect& rect, Relief relief);
 
-/// Draws the outermost pixels of a rectangle: gray at the top and left, white at the bottom and right.
+/// Draws the outermost pixels of a rectangle in two colours.
+void DrawRing(kit::Canvas& canvas, const Rect& rect, Colour topLeft, Colour bottomRight);
+
+/// A ring that is gray at the top and left, and white at the bottom and right.
 void DrawSunkenFrame(kit::Canvas& canvas, const Rect& rect);
 
 }  // namespace hv

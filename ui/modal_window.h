@@ -16,15 +16,21 @@ public:
     void EndModal();
     bool HasEnded() const { return ended_; }
 
+    EventType Event(const tKitEvent& event) override;
+
 protected:
     void OnCloseRequest() override { Close(); }
 
 private:
+    friend void RunModalWindow(THVModalWindow& window);
+
     bool ended_ = false;
+    bool loopEnded_ = false;
 };
 
-/// Shows the window and runs the main loop until it ends; the other windows get no input meanwhile. An exit
-/// request waits for the outer loop. The window is taken off the screen also when an error passes through.
+/// Shows the window (centred, unless it was placed) and runs the main loop until it ends; the other windows
+/// get no input meanwhile. An exit request waits for the outer loop. The window is taken off the screen also
+/// when an error passes through.
 void RunModalWindow(THVModalWindow& window);
 
 }  // namespace hv

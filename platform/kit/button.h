@@ -12,6 +12,10 @@ class Button : public Control {
 public:
     void SetText(std::string_view text);
     std::string Text() const;
+    /// Works the button as a click does, unless it is disabled. `OnSelect` follows from the queue.
+    void Click();
+    /// The key that works it with Alt, or `Key::None`.
+    Key Mnemonic() const;
     /// The width that shows the text in full.
     int NaturalWidth() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 #include <utility>
@@ -183,6 +184,7 @@ struct tKitEvent {
     ObjectRef object{};  ///< Whom the event is about.
     Payload payload{};
 
+    std::int64_t time = 0;  ///< When the user acted, in milliseconds of the window system's clock.
     Modifiers modifiers{};
     Point point{};            ///< The mouse, in the receiver's coordinates.
     bool leftButton = false;  ///< Whether the left mouse button is held.

@@ -40,7 +40,10 @@ public:
 
 private:
     bool HasQueuedEvent();
-    bool InputGoesFirst() const;
+    bool OnlyRoutineWaits() const;
+    bool CanAnswer();
+    tKitEvent TakeFirst();
+    void Pump(bool mayWait);
 
     std::deque<tKitEvent> queue_;
     bool idleOwed_ = true;

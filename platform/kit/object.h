@@ -87,6 +87,8 @@ public:
     void Disable() { SetEnabled(false); }
     /// Whether the object has not been hidden by `SetVisible`.
     bool IsVisible() const { return visible_; }
+    /// Whether it is part of an open window, and neither it nor a window around it is hidden.
+    bool IsShown() const;
     void SetVisible(bool visible);
     /// Chooses the pointer that shows over the object.
     void SetMouseImage(MouseImage image);
@@ -150,8 +152,8 @@ private:
     friend class Window;
     friend class WindowManager;
 
-    virtual void Create();
-    virtual void Uncreate();
+    void Create();
+    void Uncreate();
     bool HandleKey(const tKitEvent& event);
     void NoticeSize();
 

@@ -48,6 +48,8 @@ public:
     const std::vector<std::unique_ptr<Object>>& Children() const { return children_; }
     /// The children as they are now, for a walk during which some may be added or deleted.
     std::vector<ObjectRef> ChildRefs() const;
+    /// The window and all its descendants, each before its children.
+    std::vector<Object*> Subtree();
     /// The first object of a name among this window and its descendants, or null.
     Object* Find(std::string_view name);
 
@@ -68,6 +70,8 @@ public:
     void InvalidateAll();
     /// Paints what is invalid now.
     void Update();
+    /// The same for the window and every window inside it.
+    void UpdateAll();
     /// Copies an area to another place. What was invalid in it is invalid there.
     void MoveArea(const Rect& area, Point to);
     /// The backing image, to draw on at any time.
@@ -101,8 +105,6 @@ private:
     friend class Focus;
     friend class WindowManager;
 
-    void Create() override;
-    void Uncreate() override;
     void AddChild(std::unique_ptr<Object> child);
 
     std::vector<std::unique_ptr<Object>> children_;

@@ -60,6 +60,7 @@ public:
     Object* FocusObject() const;
     /// Whether a modal window or a box is open.
     bool IsModal() const;
+    bool HasOpenBox() const;
     /// Whether a modal window or a box keeps input from a top-level window.
     bool IsBlocked(const Window& window) const;
 
@@ -85,7 +86,8 @@ private:
 
     void Adopt(std::unique_ptr<Window> window);
     const Entry* EntryOf(const Object& window) const;
-    void BringToFront(Window& window);
+    bool BringToFront(Window& window);
+    void ShowFrontWindow();
     Leave AskToLeave(Object* target);
     bool NeedsLeaveQuery(Object& target) const;
     EventType Dispatch(const tKitEvent& event);
@@ -96,11 +98,12 @@ private:
     EventType DeliverWheel(const tKitEvent& event);
     EventType DeliverKey(const tKitEvent& event);
     bool HandleStandardKey(const tKitEvent& event, Object& focus);
+    void StepFocus(Object& focus, bool forwards);
 
     std::vector<Entry> entries_;
     int opened_ = 0;
     int boxesOpened_ = 0;
-    bool asking_ = false;
+    const Window* asked_ = nullptr;
 };
 
 }  // namespace hv::kit

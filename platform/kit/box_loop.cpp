@@ -1,0 +1,44 @@
+#include "platform/kit/box_loop.h"
+
+#include "platform/kit/event_queue.h"
+#include "platform/kit/qt/loop.h"
+#include "platform/kit/window_manager.h"
+
+namespace hv::kit {
+
+BoxLoop::BoxLoop(Window& box) : box_(box) {
+    WindowManager::Instance()->Open(box, Modality::Box);
+}
+
+BoxLoop::~BoxLoop() {
+    if (WindowManager* manager = WindowManager::Instance()) manager->Close(box_);
+}
+
+void BoxLoop::Turn() {
+    if (!ServeNext()) qt::Pump(true);
+}
+
+void BoxLoop::Poll() {
+    qt::Pump(false);
+    while (ServeNext()) {
+    }
+    qt::Pump(false);
+}
+
+bool BoxLoop::ServeNext() {
+    if (qt::MenuIsOpen()) return false;
+    std::optional<tKitEvent> event = Events().TakeFor(box_);
+    if (!event) {
+        box_.UpdateAll();
+        if (!qt::HasInput()) return false;
+        event = qt::TakeInput();
+    }
+    // The view whose press led to the box still needs its release, but only after the box.
+    if (event->type == WM_LBUTTONUP && !box_.Contains(event->window.Get()))
+        Events().Put(std::move(*event));
+    else
+        WindowManager::Instance()->Dispatch(*event);
+    return true;
+}
+
+}  // namespace hv::kit

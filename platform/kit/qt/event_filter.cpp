@@ -1,0 +1,93 @@
+#include <QKeyEvent>
+#include <QWindow>
+
+#include "platform/kit/event_queue.h"
+#include "platform/kit/qt/input.h"
+#include "platform/kit/qt/loop.h"
+#include "platform/kit/qt/native.h"
+#include "platform/kit/window_manager.h"
+
+namespace hv::kit::qt {
+namespace {
+
+Window* TopLevelOf(const QWindow& window) {
+    const WindowManager* manager = WindowManager::Instance();
+    if (!manager) return nullptr;
+    for (Window* top : manager->Windows())
+        if (OuterWidgetOf(*top).windowHandle() == &window) return top;
+    return nullptr;
+}
+
+/// Input is taken where it enters a top-level window: there each physical event comes once, and Qt has not
+/// yet moved the focus for it.
+bool FilterInput(QWindow& window, QEvent& event) {
+    if (IsBeingForwarded(event)) return false;
+    if (MenuIsOpen()) {
+        NoteModifiers(event);
+        return false;
+    }
+    Window* top = TopLevelOf(window);
+    if (!top) return false;
+
+    const bool repeatedRelease =
+        event.type() == QEvent::KeyRelease && static_cast<QKeyEvent&>(event).isAutoRepeat();
+    if (event.type() != QEvent::ShortcutOverride && !repeatedRelease) CollectInput(window, *top, event);
+    event.accept();
+    return true;
+}
+
+bool FilterWindowEvent(QWindow& window, QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride: return FilterInput(window, event);
+        case QEvent::FocusIn:
+        case QEvent::Leave:
+            if (Window* top = TopLevelOf(window))
+                CollectMessage(
+                    {.type = event.type() == QEvent::Leave ? WM_MOUSELEAVE : WM_ACTIVATE, .window = top});
+            return false;
+        default: return false;
+    }
+}
+
+/// Only windows that the user can move, size or close are of interest: top-level ones and those with a host.
+bool FilterWidgetEvent(const QWidget& widget, QEvent& event) {
+    const QEvent::Type type = event.type();
+    if (type != QEvent::Close && type != QEvent::Move && type != QEvent::Resize) return false;
+    Object* object = ObjectOf(&widget);
+    if (!object || !object->IsCreated() || (object->Parent() && !object->NativeSide().host)) return false;
+
+    const bool outer = &widget == &OuterWidgetOf(*object);
+    if (type == QEvent::Resize && &widget == &WidgetOf(*object))
+        Events().PutOnce({.type = KEV_SIZE, .window = object});
+    if (type == QEvent::Move && outer) Events().PutOnce({.type = WM_MOVE, .window = object});
+    if (type != QEvent::Close || !outer) return false;
+
+    CollectMessage({.type = WM_CLOSE, .window = object});
+    event.ignore();
+    return true;
+}
+
+class EventFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched->isWindowType()) return FilterWindowEvent(*static_cast<QWindow*>(watched), *event);
+        return watched->isWidgetType() && FilterWidgetEvent(*static_cast<QWidget*>(watched), *event);
+    }
+};
+
+}  // namespace
+
+void InstallEventFilter(QObject& application) {
+    application.installEventFilter(new EventFilter(&application));
+}
+
+}  // namespace hv::kit::qt

@@ -1,0 +1,296 @@
+#include "platform/kit/qt/input.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QWindow>
+#include <deque>
+#include <utility>
+
+#include "platform/kit/control.h"
+#include "platform/kit/qt/convert.h"
+#include "platform/kit/qt/loop.h"
+#include "platform/kit/qt/native.h"
+#include "platform/kit/window_manager.h"
+
+// Qt looks for shortcuts only when a key comes from the window system. This is how its own test library has
+// a key that it sends looked up.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* receiver, ulong timestamp, int key,
+                                               Qt::KeyboardModifiers modifiers, const QString& text,
+                                               bool autoRepeat, ushort count);
+
+namespace hv::kit::qt {
+namespace {
+
+/// A copy of Qt's event. It travels as the payload of the message made from it.
+struct QtInput {
+    QPointer<QWindow> window;
+    ObjectRef top;
+    std::shared_ptr<QInputEvent> event;
+    bool overQt = false;
+};
+
+struct Waiting {
+    QtInput input;
+    tKitEvent message;  ///< In place of an input.
+};
+
+/// Who gets the mouse from a press to its release.
+struct Grab {
+    enum class Owner { Nobody, Object, Qt, Dropped };
+
+    Owner owner = Owner::Nobody;
+    Qt::MouseButton button = Qt::NoButton;
+    ObjectRef object;
+    Point lastPoint;
+};
+
+constexpr int kWheelUnitsPerLine = QWheelEvent::DefaultDeltasPerStep / 3;
+
+std::deque<Waiting> waiting;
+Grab grab;
+const QEvent* forwarded = nullptr;
+Modifiers heldModifiers;
+int wheelRest = 0;
+
+Modifiers ModifiersOf(const QInputEvent& event) {
+    return {.shift = event.modifiers().testFlag(Qt::ShiftModifier),
+            .ctrl = event.modifiers().testFlag(Qt::ControlModifier),
+            .alt = event.modifiers().testFlag(Qt::AltModifier)};
+}
+
+Key KeyOf(const QKeyEvent& event) {
+    static constexpr std::pair<int, Key> kNamed[] = {
+        {Qt::Key_Return, Key::Enter},  {Qt::Key_Enter, Key::Enter},     {Qt::Key_Escape, Key::Escape},
+        {Qt::Key_Tab, Key::Tab},       {Qt::Key_Backtab, Key::BackTab}, {Qt::Key_Backspace, Key::Backspace},
+        {Qt::Key_Insert, Key::Insert}, {Qt::Key_Delete, Key::Delete},   {Qt::Key_Home, Key::Home},
+        {Qt::Key_End, Key::End},       {Qt::Key_PageUp, Key::PageUp},   {Qt::Key_PageDown, Key::PageDown},
+        {Qt::Key_Up, Key::Up},         {Qt::Key_Down, Key::Down},       {Qt::Key_Left, Key::Left},
+        {Qt::Key_Right, Key::Right},   {Qt::Key_Pause, Key::Modifier},  {Qt::Key_AltGr, Key::Modifier}};
+
+    const int key = event.key();
+    if (key == Qt::Key_Tab && ModifiersOf(event).shift) return Key::BackTab;
+    if (key >= Qt::Key_Space && key <= Qt::Key_ydiaeresis) return static_cast<Key>(key);
+    if (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) return Key::Modifier;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return static_cast<Key>(static_cast<int>(Key::F1) + key - Qt::Key_F1);
+    for (const auto& [qtKey, named] : kNamed)
+        if (qtKey == key) return named;
+    return Key::Other;
+}
+
+char CharacterOf(const QKeyEvent& event) {
+    const QString text = event.text();
+    return text.size() == 1 && text[0].isPrint() && IsStorable(text) ? FromQt(text)[0] : '\0';
+}
+
+void Send(QObject* receiver, const QtInput& input) {
+    if (!receiver) return;
+    const std::unique_ptr<QEvent> copy(input.event->clone());
+    const QEvent* outer = std::exchange(forwarded, copy.get());
+    QCoreApplication::sendEvent(receiver, copy.get());
+    forwarded = outer;
+    RethrowKeptError();
+}
+
+tKitEvent MessageOf(EventType type, const QtInput& input, Object* receiver) {
+    return {.type = type,
+            .window = receiver,
+            .payload = Payload::Of(input),
+            .time = static_cast<std::int64_t>(input.event->timestamp()),
+            .modifiers = ModifiersOf(*input.event)};
+}
+
+tKitEvent TranslateKey(const QtInput& input) {
+    if (auto* menuBar = qobject_cast<QMenuBar*>(QApplication::focusWidget())) {
+        Send(menuBar, input);
+        return {};
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*input.event);
+    const WindowManager* manager = WindowManager::Instance();
+    tKitEvent message = MessageOf(key.type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP, input,
+                                  manager ? manager->FocusObject() : nullptr);
+    message.key = KeyOf(key);
+    message.character = CharacterOf(key);
+    message.repeat = key.isAutoRepeat();
+    return message;
+}
+
+/// A message for the object that holds the mouse, else for the one under it.
+tKitEvent PointerMessage(EventType type, QtInput input) {
+    const auto& pointer = static_cast<const QSinglePointEvent&>(*input.event);
+    const QWidget& top = OuterWidgetOf(*input.top.Get());
+    const QPoint position = pointer.position().toPoint();
+    const QWidget* under = top.childAt(position);
+    if (!under) under = &top;
+
+    Object* receiver = grab.owner == Grab::Owner::Nobody ? ObjectOf(under) : grab.object.Get();
+    if (!receiver) return {};
+    const QWidget& widget = WidgetOf(*receiver);
+    input.overQt = grab.owner == Grab::Owner::Nobody ? under != &widget || dynamic_cast<Control*>(receiver)
+                                                     : grab.owner == Grab::Owner::Qt;
+
+    tKitEvent message = MessageOf(type, input, receiver);
+    message.point = FromQt(top.isAncestorOf(&widget) || &top == &widget
+                               ? widget.mapFrom(&top, position)
+                               : widget.mapFromGlobal(top.mapToGlobal(position)));
+    message.leftButton = pointer.buttons().testFlag(Qt::LeftButton);
+    grab.lastPoint = message.point;
+    return message;
+}
+
+tKitEvent TranslatePress(const QtInput& input, Qt::MouseButton button) {
+    const bool left = button == Qt::LeftButton;
+    if (grab.owner != Grab::Owner::Nobody || (!left && button != Qt::RightButton)) return {};
+    tKitEvent message = PointerMessage(left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, input);
+    if (!message.window) return {};
+    if (IsOverQt(message) && !dynamic_cast<Control*>(message.window.Get()))
+        message.type = left ? WM_NCLBUTTONDOWN : WM_NCRBUTTONDOWN;
+    grab = {Grab::Owner::Object, button, message.window, message.point};
+    return message;
+}
+
+tKitEvent TranslateRelease(const QtInput& input, Qt::MouseButton button) {
+    if (grab.owner == Grab::Owner::Nobody || button != grab.button) return {};
+    tKitEvent message;
+    if (grab.owner == Grab::Owner::Qt && !grab.object)
+        Send(input.window, input);
+    else if (grab.owner != Grab::Owner::Dropped)
+        message = PointerMessage(button == Qt::LeftButton ? WM_LBUTTONUP : WM_RBUTTONUP, input);
+    grab = {};
+    return message;
+}
+
+tKitEvent TranslateWheel(const QtInput& input) {
+    if (grab.owner != Grab::Owner::Nobody) return {};
+    tKitEvent message = PointerMessage(WM_MOUSEWHEEL, input);
+    wheelRest -= static_cast<const QWheelEvent&>(*input.event).angleDelta().y();
+    message.code = wheelRest / kWheelUnitsPerLine;
+    wheelRest %= kWheelUnitsPerLine;
+    return message;
+}
+
+tKitEvent Translate(const QtInput& input) {
+    const QEvent::Type type = input.event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) return TranslateKey(input);
+    if (!input.top || !input.top->IsCreated()) return {};
+
+    const Qt::MouseButton button = static_cast<const QSinglePointEvent&>(*input.event).button();
+    if (type == QEvent::Wheel) return TranslateWheel(input);
+    if (type == QEvent::MouseButtonPress) return TranslatePress(input, button);
+    if (type == QEvent::MouseButtonRelease) return TranslateRelease(input, button);
+    if (type == QEvent::MouseMove)
+        return grab.owner == Grab::Owner::Dropped ? tKitEvent{} : PointerMessage(WM_MOUSEMOVE, input);
+    // A double click follows its second press, which is all that the program's own views need.
+    if (grab.owner == Grab::Owner::Qt) Send(input.window, input);
+    return {};
+}
+
+/// Whether an input shows that the button of the grab went up unseen, under a menu or a dialog.
+bool ReleaseWasLost(const QtInput& input) {
+    if (grab.owner == Grab::Owner::Nobody || !input.event || !input.event->isSinglePointEvent()) return false;
+    const auto& pointer = static_cast<const QSinglePointEvent&>(*input.event);
+    if (pointer.button() == grab.button) return pointer.type() == QEvent::MouseButtonPress;
+    return !pointer.buttons().testFlag(grab.button);
+}
+
+bool IsMove(const QEvent* event) {
+    return event && event->type() == QEvent::MouseMove;
+}
+
+}  // namespace
+
+void CollectInput(QWindow& window, Window& top, const QEvent& event) {
+    if (IsMove(&event) && !waiting.empty() && IsMove(waiting.back().input.event.get())) waiting.pop_back();
+    const std::shared_ptr<QInputEvent> copy(static_cast<QInputEvent*>(event.clone()));
+    waiting.push_back({.input = {&window, &top, copy}});
+    WakeLoop();
+}
+
+void CollectMessage(tKitEvent message) {
+    waiting.push_back({.message = std::move(message)});
+    WakeLoop();
+}
+
+bool IsBeingForwarded(const QEvent& event) {
+    return &event == forwarded;
+}
+
+void NoteModifiers(const QEvent& event) {
+    heldModifiers = ModifiersOf(static_cast<const QInputEvent&>(event));
+}
+
+void PassInputToMenu() {
+    while (MenuIsOpen()) {
+        const auto next = std::ranges::find_if(waiting, [](const Waiting& w) { return !!w.input.event; });
+        if (next == waiting.end()) return;
+        const QtInput input = next->input;
+        waiting.erase(next);
+        NoteModifiers(*input.event);
+        Send(input.window, input);
+    }
+}
+
+bool HasInput() {
+    if (!MenuIsOpen()) return !waiting.empty();
+    return std::ranges::any_of(waiting, [](const Waiting& w) { return !!w.input.event; });
+}
+
+tKitEvent TakeInput() {
+    if (ReleaseWasLost(waiting.front().input)) {
+        const Grab lost = std::exchange(grab, {});
+        if (lost.owner == Grab::Owner::Object && lost.button == Qt::LeftButton && lost.object)
+            return {.type = WM_LBUTTONUP, .window = lost.object, .point = lost.lastPoint};
+    }
+    const Waiting next = std::move(waiting.front());
+    waiting.pop_front();
+    if (!next.input.event) return next.message.window.IsGone() ? tKitEvent{} : next.message;
+    NoteModifiers(*next.input.event);
+    return Translate(next.input);
+}
+
+void DropInput() {
+    waiting.clear();
+    grab = {};
+}
+
+void ForwardMouse(const tKitEvent& event) {
+    const auto* input = event.payload.As<QtInput>();
+    if (!input) return;
+    if (input->event->type() == QEvent::MouseButtonPress && grab.owner == Grab::Owner::Object)
+        grab.owner = Grab::Owner::Qt;
+    Send(input->window, *input);
+}
+
+void ForwardKey(const tKitEvent& event, Object& focus) {
+    const auto* input = event.payload.As<QtInput>();
+    if (!input) return;
+    const auto& key = static_cast<const QKeyEvent&>(*input->event);
+    const QPointer<QWidget> widget = &WidgetOf(focus);
+    if (event.type == WM_KEYDOWN && (event.modifiers.alt || key.key() == Qt::Key_Alt)) {
+        const bool taken = qt_sendShortcutOverrideEvent(widget, key.timestamp(), key.key(), key.modifiers(),
+                                                        key.text(), key.isAutoRepeat(), 1);
+        RethrowKeptError();
+        if (taken) return;
+    }
+    Send(widget, *input);
+}
+
+void DropPress() {
+    if (grab.owner == Grab::Owner::Object) grab.owner = Grab::Owner::Dropped;
+}
+
+bool IsOverQt(const tKitEvent& event) {
+    const auto* input = event.payload.As<QtInput>();
+    return input && input->overQt;
+}
+
+}  // namespace hv::kit::qt
+
+namespace hv::kit {
+
+Modifiers HeldModifiers() {
+    return qt::heldModifiers;
+}
+
+}  // namespace hv::kit

@@ -1,0 +1,380 @@
+#include "platform/kit/window_manager.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/kit/button.h"
+#include "platform/kit/event_queue.h"
+#include "platform/kit/focus.h"
+#include "platform/kit/qt/loop.h"
+#include "platform/kit/qt/native.h"
+#include "platform/kit/text_control.h"
+
+namespace hv::kit {
+namespace {
+
+WindowManager* instance = nullptr;
+
+Qt::WindowFlags FlagsOf(WindowStyle style) {
+    const Qt::WindowFlags titled = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    switch (style) {
+        case WindowStyle::Dialog: return Qt::Dialog | titled;
+        case WindowStyle::Bare: return Qt::Dialog | Qt::FramelessWindowHint;
+        case WindowStyle::Tool: return Qt::Tool | Qt::WindowStaysOnTopHint | titled;
+        case WindowStyle::Resizable: break;
+    }
+    return Qt::Window;
+}
+
+/// Gives a window without a host its style, and ties a dialog to the window that it stays above.
+void ApplyStyle(Window& window, const Window* behind) {
+    if (window.NativeSide().host) return;
+    QWidget& widget = qt::WidgetOf(window);
+    const QRect geometry = widget.geometry();
+    widget.setWindowFlags(FlagsOf(window.Style()));
+    widget.setGeometry(geometry);
+    if (window.Style() == WindowStyle::Resizable) return;
+
+    widget.setFixedSize(geometry.size());
+    widget.setAttribute(Qt::WA_ShowWithoutActivating, window.Style() == WindowStyle::Tool);
+    if (window.Style() == WindowStyle::Tool || !behind) return;
+    widget.winId();
+    widget.windowHandle()->setTransientParent(qt::OuterWidgetOf(*behind).windowHandle());
+}
+
+Window& TopWindowOf(Object& object) {
+    return static_cast<Window&>(object.Top());
+}
+
+/// Offers an event to an object and then to each window around it.
+bool Bubble(const tKitEvent& event, Object* first) {
+    for (ObjectRef object = first; object; object = object->Parent()) {
+        if (object->IsEnabled() && object->Event(event) != EV_UNHANDLED) return true;
+        if (!object) return true;
+    }
+    return false;
+}
+
+/// The first usable button that passes a test, in the document or modal window around an object.
+template <typename Test>
+Button* FindButton(Object& near, Test test) {
+    Object& owner = near.OwningWindow();
+    for (Object* object : static_cast<Window&>(owner).Subtree()) {
+        auto* button = dynamic_cast<Button*>(object);
+        if (button && button->IsEnabled() && button->IsShown() && &button->OwningWindow() == &owner &&
+            test(*button))
+            return button;
+    }
+    return nullptr;
+}
+
+bool IsDefaultButton(const Button& button) {
+    const auto* push = dynamic_cast<const PushButton*>(&button);
+    return push && push->IsDefault();
+}
+
+void FocusClicked(Object& object) {
+    if (auto* menuBar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+        menuBar && !menuBar->underMouse())
+        menuBar->clearFocus();
+    const ObjectRef owner = &object.OwningWindow();
+    const bool inControl = dynamic_cast<Control*>(&object) != nullptr;
+    if ((inControl || !object.IsCurrent()) && Focus::IsReachable(object)) object.SetFocus();
+    if (owner && !owner->IsCurrent() && Focus::IsReachable(*owner.Get())) owner->SetFocus();
+}
+
+}  // namespace
+
+WindowManager::WindowManager() {
+    instance = this;
+}
+
+WindowManager::~WindowManager() {
+    qt::DeleteDoomedObjects();
+    while (!entries_.empty()) Close(*entries_.front().window);
+    qt::DeleteDoomedObjects();
+    Events().Clear();
+    instance = nullptr;
+}
+
+WindowManager* WindowManager::Instance() {
+    return instance;
+}
+
+EventType WindowManager::Event(const tKitEvent& event) {
+    return Dispatch(event);
+}
+
+void WindowManager::Open(Window& window, Modality modality) {
+    if (EntryOf(window)) return Activate(window);
+    qt::CloseMenus();
+    const bool tool = window.Style() == WindowStyle::Tool;
+    ApplyStyle(window, modality == Modality::Box ? KeyboardWindow() : First());
+    entries_.insert(tool ? entries_.end() : entries_.begin(), {&window, modality, ++opened_, nullptr});
+    if (modality == Modality::Box) ++boxesOpened_;
+    qt::SyncBusyPointer();
+
+    const ObjectRef alive = &window;
+    window.Create();
+    if (!alive || !window.IsCreated()) return;
+    window.SetFocus();
+    qt::OuterWidgetOf(window).setVisible(window.IsVisible());
+    window.NoticeSize();
+    ShowFrontWindow();
+    if (!tool) window.Event({.type = WM_ACTIVATE, .window = &window});
+}
+
+void WindowManager::Adopt(std::unique_ptr<Window> window) {
+    Open(*window);
+    const auto entry = std::ranges::find(entries_, window.get(), &Entry::window);
+    if (entry == entries_.end()) return DeleteLater(std::move(window));
+    entry->owned = std::move(window);
+}
+
+void WindowManager::Close(Window& window) {
+    const auto entry = std::ranges::find(entries_, &window, &Entry::window);
+    if (entry == entries_.end()) return;
+    const bool wasFront = entry == entries_.begin();
+    if (entry->owned) DeleteLater(std::move(entry->owned));
+    entries_.erase(entry);
+    window.Uncreate();
+    qt::OuterWidgetOf(window).hide();
+    qt::SyncBusyPointer();
+    if (wasFront) ShowFrontWindow();
+}
+
+void WindowManager::Activate(Window& window) {
+    const bool changed = BringToFront(window);
+    ShowFrontWindow();
+    if (changed) window.Event({.type = WM_ACTIVATE, .window = &window});
+}
+
+bool WindowManager::BringToFront(Window& window) {
+    const auto entry = std::ranges::find(entries_, &window, &Entry::window);
+    if (entry == entries_.end() || entry == entries_.begin() || IsBlocked(window)) return false;
+    std::rotate(entries_.begin(), entry, entry + 1);
+    return true;
+}
+
+void WindowManager::ShowFrontWindow() {
+    const Window* front = KeyboardWindow();
+    if (!front || !front->IsVisible()) return;
+    QWidget& widget = qt::OuterWidgetOf(*front);
+    widget.raise();
+    widget.activateWindow();
+    qt::SyncFocus();
+}
+
+std::vector<Window*> WindowManager::Windows() const {
+    std::vector<Window*> windows;
+    for (const Entry& entry : entries_) windows.push_back(entry.window);
+    return windows;
+}
+
+Window* WindowManager::First() const {
+    for (const Entry& entry : entries_)
+        if (entry.window->Style() != WindowStyle::Tool && entry.modality != Modality::Box)
+            return entry.window;
+    return nullptr;
+}
+
+Window* WindowManager::Find(std::string_view name) const {
+    for (const Entry& entry : entries_)
+        if (entry.window->Name() == name) return entry.window;
+    return nullptr;
+}
+
+Window* WindowManager::ActiveWindow() const {
+    Window* first = First();
+    return first ? first->InputWindow() : nullptr;
+}
+
+Window* WindowManager::KeyboardWindow() const {
+    return entries_.empty() ? nullptr : entries_.front().window;
+}
+
+Object* WindowManager::FocusObject() const {
+    return entries_.empty() ? nullptr : &KeyboardWindow()->InnermostCurrent();
+}
+
+bool WindowManager::IsModal() const {
+    return std::ranges::any_of(entries_, [](const Entry& entry) { return entry.modality != Modality::None; });
+}
+
+bool WindowManager::HasOpenBox() const {
+    return std::ranges::find(entries_, Modality::Box, &Entry::modality) != entries_.end();
+}
+
+bool WindowManager::IsBlocked(const Window& window) const {
+    const Entry* own = EntryOf(window);
+    return own && std::ranges::any_of(entries_, [&](const Entry& other) {
+               return other.serial > own->serial &&
+                      (other.modality == Modality::Box ||
+                       (other.modality == Modality::Modal && window.Style() != WindowStyle::Tool));
+           });
+}
+
+const WindowManager::Entry* WindowManager::EntryOf(const Object& window) const {
+    const auto entry = std::ranges::find(entries_, &window, &Entry::window);
+    return entry == entries_.end() ? nullptr : &*entry;
+}
+
+bool WindowManager::MayLeaveFor(Object* target) {
+    return AskToLeave(target) == Leave::Allowed;
+}
+
+WindowManager::Leave WindowManager::AskToLeave(Object* target) {
+    Window* active = ActiveWindow();
+    if (!active || active == asked_ || (target && !NeedsLeaveQuery(*target))) return Leave::Allowed;
+
+    struct Restore {
+        const Window*& variable;
+        const Window* value;
+        ~Restore() { variable = value; }
+    } restore{asked_, std::exchange(asked_, active)};
+    const int boxesBefore = boxesOpened_;
+    if (!active->AskLeave(target)) return Leave::Refused;
+    return boxesOpened_ == boxesBefore ? Leave::Allowed : Leave::Interrupted;
+}
+
+bool WindowManager::NeedsLeaveQuery(Object& target) const {
+    const Entry* entry = EntryOf(target.Top());
+    if (!entry || entry->modality == Modality::Box || entry->window->Style() == WindowStyle::Tool)
+        return false;
+    return !target.HasFocus() || entry->window != First();
+}
+
+EventType WindowManager::Dispatch(const tKitEvent& event) {
+    if (event.type == WM_KEYDOWN || event.type == WM_KEYUP) return DeliverKey(event);
+    Object* receiver = event.window.Get();
+    if (!receiver) return event.window.IsGone() ? EV_UNHANDLED : DeliverToTopLevel(event);
+    if (!receiver->IsCreated()) return EV_UNHANDLED;
+
+    Window& top = TopWindowOf(*receiver);
+    switch (event.type) {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCRBUTTONDOWN: return DeliverPress(event);
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP: return DeliverMouse(event);
+        case WM_MOUSEMOVE: return IsBlocked(top) ? EV_UNHANDLED : DeliverMouse(event);
+        case WM_MOUSEWHEEL: return IsBlocked(top) ? EV_UNHANDLED : DeliverWheel(event);
+        case WM_CLOSE:
+        case WM_MOUSELEAVE: return IsBlocked(top) ? EV_UNHANDLED : receiver->Event(event);
+        case WM_ACTIVATE:
+            if (IsBlocked(top)) ShowFrontWindow();
+            return BringToFront(top) ? top.Event(event) : EV_UNHANDLED;
+        case KEV_SIZE: receiver->NoticeSize(); return event.type;
+        default: return receiver->Event(event);
+    }
+}
+
+EventType WindowManager::DeliverToTopLevel(const tKitEvent& event) {
+    switch (event.type) {
+        case EV_WAKE:
+        case EV_EXIT: return event.type;
+        case WM_QUERYENDSESSION: return IsModal() ? EV_UNHANDLED : EV_EXIT;
+        case EV_IDLE:
+        case EV_DATA_CHANGED:
+        case WM_ACTIVATEAPP:
+        case WM_FONTCHANGE: return DeliverToAll(event);
+        default: return First() ? First()->Event(event) : EV_UNHANDLED;
+    }
+}
+
+EventType WindowManager::DeliverToAll(const tKitEvent& event) {
+    const std::vector<Window*> windows = Windows();
+    for (const ObjectRef& window : std::vector<ObjectRef>(windows.begin(), windows.end()))
+        if (window && window->IsCreated()) window->Event(event);
+    return event.type;
+}
+
+EventType WindowManager::DeliverPress(const tKitEvent& event) {
+    const ObjectRef& target = event.window;
+    const auto drop = [] {
+        qt::DropPress();
+        return EV_LEAVE_REFUSED;
+    };
+    const auto exists = [&] { return target && target->IsCreated(); };
+    if (IsBlocked(TopWindowOf(*target.Get()))) {
+        Beep();
+        ShowFrontWindow();
+        return drop();
+    }
+
+    Object* view = dynamic_cast<Window*>(target.Get()) ? target.Get() : target->Parent();
+    view->Event({.type = WM_MOUSEACTIVATE, .window = target});
+    const Leave leave = exists() ? AskToLeave(target.Get()) : Leave::Refused;
+    if (leave == Leave::Interrupted && exists()) OnPressLost(*target.Get());
+    if (leave != Leave::Allowed || !exists()) return drop();
+
+    if (Window& top = TopWindowOf(*target.Get()); &top != KeyboardWindow()) Activate(top);
+    const int boxesBefore = boxesOpened_;
+    if (exists()) FocusClicked(*target.Get());
+    if (!exists() || !target->IsEnabled() || boxesOpened_ != boxesBefore) return drop();
+
+    const EventType result = target->Event(event);
+    if (result == EV_UNHANDLED && exists() && qt::IsOverQt(event)) qt::ForwardMouse(event);
+    return event.type;
+}
+
+EventType WindowManager::DeliverMouse(const tKitEvent& event) {
+    const bool hovering = event.type == WM_MOUSEMOVE && !event.leftButton;
+    const bool taken = event.window->Event(event) != EV_UNHANDLED;
+    // Qt must see every free move to choose the pointer, and the release of every press that it got.
+    if (hovering || (qt::IsOverQt(event) && (!taken || event.type != WM_MOUSEMOVE))) qt::ForwardMouse(event);
+    return event.type;
+}
+
+EventType WindowManager::DeliverWheel(const tKitEvent& event) {
+    if (dynamic_cast<TextEdit*>(event.window.Get()))
+        qt::ForwardMouse(event);
+    else
+        Bubble(event, event.window.Get());
+    return event.type;
+}
+
+EventType WindowManager::DeliverKey(const tKitEvent& event) {
+    const ObjectRef focus = FocusObject();
+    if (!focus) return EV_UNHANDLED;
+    if (Bubble(event, focus.Get()) || !focus || !focus->IsCreated()) return event.type;
+    if (event.type == WM_KEYDOWN && HandleStandardKey(event, *focus.Get())) return event.type;
+    if (event.key != Key::Tab && event.key != Key::BackTab) qt::ForwardKey(event, *focus.Get());
+    return event.type;
+}
+
+bool WindowManager::HandleStandardKey(const tKitEvent& event, Object& focus) {
+    const bool plain = !event.modifiers.ctrl && !event.modifiers.alt;
+    const bool arrowOnButton =
+        event.key >= Key::Up && event.key <= Key::Right && dynamic_cast<Button*>(&focus);
+    if (plain && (event.key == Key::Tab || event.key == Key::BackTab || arrowOnButton)) {
+        StepFocus(focus, event.key == Key::Tab || event.key == Key::Down || event.key == Key::Right);
+        return true;
+    }
+    if (event.IsKeyDown(Key::F1) && !HasOpenBox()) {
+        OnHelpKey(focus.NearestHelpContext());
+        return true;
+    }
+
+    Button* found = nullptr;
+    if (event.IsKeyDown(Key::Enter) && !event.repeat && !dynamic_cast<TextEdit*>(&focus))
+        found = FindButton(focus, IsDefaultButton);
+    else if (event.modifiers == kAlt)
+        found = FindButton(focus, [&](const Button& button) { return button.Mnemonic() == event.key; });
+    if (!found) return false;
+    if (const ObjectRef alive = found; MayLeaveFor(found) && alive) found->Click();
+    return true;
+}
+
+void WindowManager::StepFocus(Object& focus, bool forwards) {
+    const ObjectRef next = Focus::NextStop(focus, forwards);
+    if (!next || AskToLeave(next.Get()) == Leave::Refused || !next || !Focus::IsReachable(*next.Get()))
+        return;
+    if (auto* field = dynamic_cast<LineEdit*>(next.Get())) field->SelectAll();
+    next->SetFocus();
+}
+
+}  // namespace hv::kit

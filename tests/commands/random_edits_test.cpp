@@ -1,0 +1,189 @@
+#include <algorithm>
+#include <random>
+
+#include "commands/add_shift_cmd.h"
+#include "commands/find_sched_cmd.h"
+#include "core/db/consistency_check.h"
+#include "core/db/tables/pers_hrs_table.h"
+#include "core/services/config.h"
+#include "tests/commands/shift_fixture.h"
+
+namespace hv::test {
+namespace {
+
+constexpr int kDays = 2 * kDaysPerWeek;
+constexpr int kSteps = 150;
+
+/// The stored records that an Undo must bring back, without their ids and change counters.
+struct Contents {
+    std::vector<tShiftData> shifts;
+
+    static Contents Read() {
+        Contents contents{StoredShifts()};
+        for (tShiftData& shift : contents.shifts) shift.id = shift.changeCounter = 0;
+        std::ranges::sort(contents.shifts, {},
+                          [](const tShiftData& shift) { return std::pair(shift.personId, shift.start); });
+        return contents;
+    }
+
+    bool operator==(const Contents&) const = default;
+};
+
+/// Runs random commands, giving random answers to their questions.
+class RandomEditsTest : public ShiftFixture, public testing::WithParamInterface<int> {
+protected:
+    /// Prepares and starts one edit, and returns the command that makes it.
+    using Edit = TEditCmd& (RandomEditsTest::*)();
+
+    RandomEditsTest() {
+        Config().prefs.countByEndDay = GetParam() % 2 == 1;
+        Config().prefs.autoBreakOnChange = static_cast<AutoBreakMode>(GetParam() % 3);
+        AddCode(LBL_SCHED, "Draft");
+        tLimitsData strict = Store().LimitsOf(AddCode(LBL_LIMCODE, "Strict"));
+        strict.breakCount = 2;
+        strict.dayMax = 7 * kMinutesPerHour;
+        strict.weekMax = strict.weekOvertimeLimit = 20 * kMinutesPerHour;
+        SetLimits(strict);
+        for (const char* name : {"Adams", "Baker", "Clark", "Davis"}) {
+            const PersonId person = AddPerson("", name, {.scheduleType = AnyCode(LBL_LIMCODE)});
+            AddHistory(DB_VACATION, person, AnyDay());
+            EditTypicalDay(person, Below(kDaysPerWeek),
+                           [](tPersHrsData& row) { row.SetAvailStartText("none"); });
+        }
+        prompter.otherwise = [this](const MessageBox& box) { return AnyAnswer(box); };
+    }
+
+    int Below(int limit) { return static_cast<int>(random_() % limit); }
+    int AnyDay() { return kMonday + Below(kDays); }
+    PersonId AnyPerson() { return Store().names.At(Below(Store().names.Count()))->personId; }
+    CodeId AnyCode(LabelKind kind) {
+        return Store().LabelList(kind).At(Below(Store().LabelList(kind).Count()))->code;
+    }
+
+    int AnyAnswer(const MessageBox& box) {
+        for (const ControlValue& value : box.values)
+            if (std::string* const* time = std::get_if<std::string*>(&value))
+                **time = std::to_string(Below(26)) + ":" + std::to_string(10 + Below(50));
+        return box.buttons[Below(3) == 0 ? Below(static_cast<int>(box.buttons.size())) : 0].result;
+    }
+
+    void SelectSome() {
+        command.Filter().Set({});
+        command.SetSpan(At(kMonday - kDays, 0), At(kMonday + 2 * kDays, 0));
+        command.DeselectAll(SelectMode::Silent);
+        Reload();
+        for (int i = shown.IsEmpty() ? 0 : 1 + Below(4); i > 0; --i)
+            command.Select(*shown.At(Below(shown.Count())), Below(3) > 0 ? kAllParts : Below(kAllParts),
+                           SelectMode::Silent);
+    }
+
+    TEditCmd& UseEditMenu() {
+        SelectSome();
+        constexpr CommandId kOperations[] = {CMD_CUT, CMD_COPY, CMD_COPY, CMD_DELETE, CMD_LOCK};
+        command.Run(kOperations[Below(5)], DispatchMode::Queued);
+        return command;
+    }
+
+    TEditCmd& Paste() {
+        command.Filter().Set({.schedule = AnyCode(LBL_SCHED)});
+        ShowDay(AnyDay());
+        command.Paste(DispatchMode::Queued);
+        return command;
+    }
+
+    TEditCmd& ChangeSelected() {
+        SelectSome();
+        switch (Below(3)) {
+            case 0: command.ChangePerson(AnyPerson()); break;
+            case 1: command.ChangeScheduleType(AnyCode(LBL_LIMCODE)); break;
+            default: command.PlaceBreaks();
+        }
+        return command;
+    }
+
+    TEditCmd& Drag() {
+        SelectSome();
+        const int offset = Below(2) == 0 ? Below(240) - 120 : Below(6000) - 3000;
+        const auto kind = static_cast<DragKind>(Below(3));
+        command.BeginDrag(kind);
+        command.Drag({kind == DragKind::EndEdge ? 0 : offset, kind == DragKind::StartEdge ? 0 : offset},
+                     15 * Below(3));
+        command.EndDrag();
+        return command;
+    }
+
+    TEditCmd& AddShifts() {
+        const int day = AnyDay();
+        ShowDay(day);
+        add_.SetWindowList(&shown);
+        add_.SetSpan(command.SpanStart(), command.SpanEnd());
+        add_.Filter().Set({.schedule = AnyCode(LBL_SCHED)});
+        TDPersHrs().LoadForFilter(add_.Filter(), At(day, 0).WeekDay(), At(day, 0).WeekDay(), add_.Rows());
+        add_.Add(DispatchMode::Queued);
+        return add_;
+    }
+
+    TEditCmd& EditWholeDays() {
+        TDayRangeList days;
+        const int first = AnyDay();
+        days.AddRange(first, first + Below(2));
+        find_.SetDayRanges(days);
+        find_.LoadHours(found_);
+        find_.SetFoundTotals(&found_);
+        constexpr CommandId kOperations[] = {CMD_CUT, CMD_COPY, CMD_DELETE, CMD_PASTE};
+        find_.Run(kOperations[Below(4)], DispatchMode::Queued);
+        return find_;
+    }
+
+    static constexpr Edit kEdits[] = {
+        &RandomEditsTest::UseEditMenu, &RandomEditsTest::Paste,     &RandomEditsTest::ChangeSelected,
+        &RandomEditsTest::Drag,        &RandomEditsTest::AddShifts, &RandomEditsTest::EditWholeDays,
+    };
+
+    TEditCmd& AnyEdit() { return (this->*kEdits[Below(std::size(kEdits))])(); }
+
+    void ExpectSoundData() {
+        EXPECT_TRUE(HoursAgreeWithShifts());
+        const ScopedValue noFaultExpected(prompter.otherwise, {});
+        EXPECT_EQ(CheckDatabase(), CheckResult::NoFault);
+
+        const std::vector<tShiftData> shifts = Contents::Read().shifts;
+        const auto overlap = std::ranges::adjacent_find(shifts, [](const tShiftData& a, const tShiftData& b) {
+            return a.personId == b.personId && a.end > b.start;
+        });
+        EXPECT_TRUE(overlap == shifts.end()) << Describe(*overlap);
+    }
+
+private:
+    std::mt19937 random_{static_cast<unsigned>(GetParam())};
+    THoursList found_;
+    TAddShiftCmd add_;
+    TFindSchedCmd find_;
+};
+
+TEST_P(RandomEditsTest, KeepTheDataSoundAndCanBeUndone) {
+    int changes = 0;
+    for (int step = 0; step < kSteps && !HasFailure(); ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const Contents before = Contents::Read();
+        ResetLastEditCmd();
+        TEditCmd& edit = AnyEdit();
+        const bool done = loop.Settle() == kDone;
+        const bool changed = Contents::Read() != before;
+        changes += changed;
+        EXPECT_TRUE(done || !changed);
+        ExpectSoundData();
+
+        if (done && Below(3) == 0) {
+            EXPECT_EQ(loop.Run(edit, CMD_UNDO), kDone);
+            EXPECT_TRUE(Contents::Read() == before);
+            ExpectSoundData();
+        }
+    }
+    EXPECT_GT(changes, kSteps / 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditsTest, testing::Range(0, 6));
+
+}  // namespace
+}  // namespace hv::test

@@ -27,6 +27,8 @@ struct QtInput {
     QPointer<QWindow> window;
     ObjectRef top;
     std::shared_ptr<QInputEvent> event;
+    QPointF screenPosition;    ///< Qt overwrites the copy's own with that of the next mouse event.
+    bool doubleClick = false;  ///< For a press: Qt takes it for the second of a double click.
     bool overQt = false;
 };
 
@@ -84,9 +86,24 @@ char CharacterOf(const QKeyEvent& event) {
     return text.size() == 1 && text[0].isPrint() && IsStorable(text) ? FromQt(text)[0] : '\0';
 }
 
+std::unique_ptr<QInputEvent> Rebuild(const QtInput& input) {
+    if (!input.event->isSinglePointEvent()) return std::unique_ptr<QInputEvent>(input.event->clone());
+    if (input.event->type() == QEvent::Wheel) {
+        const auto& wheel = static_cast<const QWheelEvent&>(*input.event);
+        return std::make_unique<QWheelEvent>(wheel.position(), input.screenPosition, wheel.pixelDelta(),
+                                             wheel.angleDelta(), wheel.buttons(), wheel.modifiers(),
+                                             wheel.phase(), wheel.inverted());
+    }
+    const auto& mouse = static_cast<const QMouseEvent&>(*input.event);
+    return std::make_unique<QMouseEvent>(input.doubleClick ? QEvent::MouseButtonDblClick : mouse.type(),
+                                         mouse.position(), input.screenPosition, mouse.button(),
+                                         mouse.buttons(), mouse.modifiers());
+}
+
 void Send(QObject* receiver, const QtInput& input) {
     if (!receiver) return;
-    const std::unique_ptr<QEvent> copy(input.event->clone());
+    const std::unique_ptr<QInputEvent> copy = Rebuild(input);
+    copy->setTimestamp(input.event->timestamp());
     const QEvent* outer = std::exchange(forwarded, copy.get());
     QCoreApplication::sendEvent(receiver, copy.get());
     forwarded = outer;
@@ -179,11 +196,7 @@ tKitEvent Translate(const QtInput& input) {
     if (type == QEvent::Wheel) return TranslateWheel(input);
     if (type == QEvent::MouseButtonPress) return TranslatePress(input, button);
     if (type == QEvent::MouseButtonRelease) return TranslateRelease(input, button);
-    if (type == QEvent::MouseMove)
-        return grab.owner == Grab::Owner::Dropped ? tKitEvent{} : PointerMessage(WM_MOUSEMOVE, input);
-    // A double click follows its second press, which is all that the program's own views need.
-    if (grab.owner == Grab::Owner::Qt) Send(input.window, input);
-    return {};
+    return grab.owner == Grab::Owner::Dropped ? tKitEvent{} : PointerMessage(WM_MOUSEMOVE, input);
 }
 
 /// Whether an input shows that the button of the grab went up unseen, under a menu or a dialog.
@@ -201,9 +214,17 @@ bool IsMove(const QEvent* event) {
 }  // namespace
 
 void CollectInput(QWindow& window, Window& top, const QEvent& event) {
+    if (event.type() == QEvent::MouseButtonDblClick) {
+        // It comes straight after the press that it is about.
+        if (!waiting.empty()) waiting.back().input.doubleClick = true;
+        return;
+    }
     if (IsMove(&event) && !waiting.empty() && IsMove(waiting.back().input.event.get())) waiting.pop_back();
     const std::shared_ptr<QInputEvent> copy(static_cast<QInputEvent*>(event.clone()));
-    waiting.push_back({.input = {&window, &top, copy}});
+    const QPointF screenPosition = event.isSinglePointEvent()
+                                       ? static_cast<const QSinglePointEvent&>(event).globalPosition()
+                                       : QPointF();
+    waiting.push_back({.input = {&window, &top, copy, screenPosition}});
     WakeLoop();
 }
 

@@ -149,14 +149,18 @@ void CellPainter::DrawText(GridCell cell, const CellLook& look) const {
     const auto font = pen.UseFont(look.bold ? kBoldFont : pen.GetFont());
     const Rect box = grid_.TextRect(cell);
 
-    // A name may be cut to fit. A number or a time never is: it reaches into the insets instead.
     const std::string text =
         look.alignment == Alignment::Left ? pen.FitText(box.Width(), look.text) : look.text;
-    const int spare = box.Width() - pen.TextWidth(text);
-    const int offset = look.alignment == Alignment::Left    ? 0
-                       : look.alignment == Alignment::Right ? spare
-                                                            : spare / 2;
-    pen.DrawText(box.left + offset, box.top + (box.Height() - pen.TextHeight()) / 2, text);
+    const int width = pen.TextWidth(text);
+    const int spare = look.alignment == Alignment::Left ? 0 : box.Width() - width;
+    int x = box.left + (look.alignment == Alignment::Centre ? spare / 2 : spare);
+
+    // A name may be cut to fit. A number or a time never is: it gives way to a padlock and uses the insets.
+    const Rect whole = grid_.CellRect(cell);
+    if (look.mark == Mark::Lock || look.mark == Mark::GrayLock)
+        x = std::max(x, whole.left + LockGlyph().width + 1);
+    x = std::max(std::min(x, whole.right + 1 - width), whole.left);
+    pen.DrawText(x, box.top + box.Height() / 2 - (pen.TextHeight() + 1) / 2, text);
 }
 
 void CellPainter::DrawCursor(GridCell cell, const CellLook& look) const {

@@ -131,7 +131,7 @@ EditResult TEditCmd::RunOperation() {
 
 bool TEditCmd::CanUndo() const {
     return undoRecord.serial == serial_ && undoRecord.code != CMD_UNDO &&
-           undoRecord.result == EditResult::Done;
+           undoRecord.result == EditResult::Done && HasInverse(undoRecord.code);
 }
 
 EditResult TEditCmd::UndoLast() {

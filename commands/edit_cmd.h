@@ -160,6 +160,9 @@ protected:
     /// Ends the chance to undo if it is this command's, for when it turns to other data.
     void ForgetUndo() const;
 
+    /// Whether an operation that was done can be taken back.
+    virtual bool HasInverse(CommandId /*code*/) const { return true; }
+
     /// Called at the end of every `Execute`, also of a refused one.
     virtual void OnExecuted() {}
 

@@ -221,10 +221,6 @@ EditResult TLimitsEditCmd::DoAdd() {
     });
 }
 
-void TLimitsEditCmd::OnExecuted() {
-    if (Code() != CMD_TYPING) ForgetUndo();
-}
-
 void TLimitsEditCmd::UpdateMenus() {
     TLabelEditCmd::UpdateMenus();
     EnableMenuItem(CMD_COPY, HasSelection());

@@ -50,7 +50,7 @@ public:
     void Notify(const ChangeNote& note) override;
 
 private:
-    void OnExecuted() override;
+    bool HasInverse(CommandId code) const override { return code == CMD_TYPING; }
 
     EditResult StoreEditedLimits();
 

@@ -12,11 +12,6 @@
 namespace hv::test {
 
 using Lines = std::vector<std::string>;
-using Titles = std::vector<MessageId>;
-using Codes = std::vector<NoteCode>;
-
-inline constexpr EditResult kDone = EditResult::Done;
-inline constexpr EditResult kNothingDone = EditResult::NothingDone;
 
 /// "Adams 0 8:00-16:00 9:50 - 14:20": the last name, the owning day counted from `kMonday`, the times, and
 /// the breaks up to the last one that is set.

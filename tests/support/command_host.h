@@ -10,6 +10,12 @@
 
 namespace hv::test {
 
+using Titles = std::vector<MessageId>;
+using Codes = std::vector<NoteCode>;
+
+inline constexpr EditResult kDone = EditResult::Done;
+inline constexpr EditResult kNothingDone = EditResult::NothingDone;
+
 /// Remembers what a command did to the Edit menu.
 class RecordedMenu : public TEditMenu {
 public:

@@ -32,6 +32,7 @@ public:
 
 protected:
     void nextCheckState() override { setChecked(true); }
+    bool hitButton(const QPoint& point) const override { return rect().contains(point); }
 };
 
 }  // namespace

@@ -43,6 +43,23 @@ QStringList NameFilters(std::string_view filter) {
     return filters;
 }
 
+class FileDialogWidget : public QFileDialog {
+public:
+    FileDialogWidget(const QString& title, const QString& suffix)
+        : QFileDialog(FrontWidget(), title), suffix_(suffix) {}
+
+    /// Qt would add the suffix even to the name of a file that exists without one, which then cannot be
+    /// opened.
+    void accept() override {
+        setDefaultSuffix({});
+        if (acceptMode() == AcceptSave || !QFile::exists(selectedFiles().value(0))) setDefaultSuffix(suffix_);
+        QFileDialog::accept();
+    }
+
+private:
+    QString suffix_;
+};
+
 void StartAt(QFileDialog& dialog, const fs::path& initial) {
     std::error_code error;
     if (fs::is_directory(initial, error)) return dialog.setDirectory(PathToQt(initial));
@@ -67,12 +84,11 @@ void ShowSystemBox(std::string_view caption, std::string_view text) {
 
 std::optional<fs::path> RunFileDialog(const FileDialog& request) {
     const bool saving = request.kind == FileDialogKind::Save;
-    QFileDialog dialog(FrontWidget(), qt::ToQt(request.title));
+    FileDialogWidget dialog(qt::ToQt(request.title), qt::ToQt(request.defaultExtension));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(NameFilters(request.filter));
-    dialog.setDefaultSuffix(qt::ToQt(request.defaultExtension));
     StartAt(dialog, request.initial);
 
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();

@@ -128,7 +128,7 @@ void TMSWDialog::Press(int index) {
     if (index != MessageBox::kNoButton) pressed_ = index;
 }
 
-void TMSWDialog::OnCreate() {
+void TMSWDialog::OnActivate() {
     for (kit::Control* control : controls_) {
         if (auto* field = dynamic_cast<kit::LineEdit*>(control)) {
             field->SetFocus();
@@ -145,7 +145,7 @@ void TMSWDialog::OnCreate() {
 bool TMSWDialog::OnKeyDown(const tKitEvent& event) {
     const bool enter = event.IsKeyDown(Key::Enter);
     if (!enter && !event.IsKeyDown(Key::Escape)) return false;
-    Press(enter ? contents_.defaultButton : contents_.cancelButton);
+    if (!event.repeat) Press(enter ? contents_.defaultButton : contents_.cancelButton);
     return true;
 }
 

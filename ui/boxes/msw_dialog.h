@@ -42,7 +42,7 @@ protected:
     void DrawStyled(const Rect& box, std::string_view text, const FormatStyle& style);
 
     void Render(const Rect& area) override;
-    void OnCreate() override;
+    void OnActivate() override;
     bool OnKeyDown(const tKitEvent& event) override;
     bool OnMoveKey(const tKitEvent& event) override;
     void OnCloseRequest() override;

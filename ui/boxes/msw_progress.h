@@ -21,6 +21,9 @@ protected:
     void Render(const Rect& area) override;
     void OnCloseRequest() override {}
 
+    /// Keeps the focus off Cancel, so that a stray Enter or space cancels nothing.
+    void OnActivate() override { TakeFocus(); }
+
 private:
     void DrawBar(const FormatItem& bar);
 

@@ -1,0 +1,96 @@
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "platform/kit/storage.h"
+#include "tests/ui/boxes/box_fixture.h"
+#include "texts/services.h"
+#include "ui/boxes/file_dialogs.h"
+#include "ui/boxes/splash.h"
+
+namespace hv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using SystemDialogs = BoxFixture;
+
+constexpr char kFilter[] = "Backups (*.HVB)|*.HVB|All files|*.*|";
+
+template <typename Dialog>
+Dialog& Front() {
+    return dynamic_cast<Dialog&>(*QApplication::activeModalWidget());
+}
+
+/// Types over the suggested name, if there is a name to type, and presses Enter.
+void Confirm(const QString& name = {}) {
+    auto* field = Front<QFileDialog>().findChild<QLineEdit*>("fileNameEdit");
+    if (!name.isEmpty()) field->setText(name);
+    QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+}
+
+TEST_F(SystemDialogs, SaveAddsTheExtensionAndKeepsALongPathWhole) {
+    const fs::path folder = temp / std::string(200, 'a') / std::string(200, 'b');
+    fs::create_directories(folder);
+    const fs::path current = fs::current_path();
+
+    WhenWaiting([] {
+        EXPECT_EQ(Front<QFileDialog>().nameFilters(), (QStringList{"Backups (*.HVB)", "All files (*)"}));
+        Confirm();
+    });
+    EXPECT_EQ(AskSaveFileName(folder / "HV122626.HVB", "Back Up", kFilter, "HVB"), folder / "HV122626.HVB");
+    WhenWaiting([] { Confirm("monday"); });
+    EXPECT_EQ(AskSaveFileName(folder, "Back Up", kFilter, "HVB"), folder / "monday.HVB");
+    EXPECT_EQ(fs::current_path(), current);
+}
+
+TEST_F(SystemDialogs, SaveAsksBeforeItReplacesAndOpenWantsAFileThatExists) {
+    WriteFile(temp / "old.HVB", "x");
+    const auto objectAndCancel = [](const char* name, const char* objection) {
+        WhenWaiting([name] { Confirm(name); });
+        WhenWaiting([objection] {
+            EXPECT_TRUE(Front<QMessageBox>().text().contains(objection));
+            Front<QMessageBox>().reject();
+        });
+        WhenWaiting([] { Front<QFileDialog>().reject(); });
+    };
+    objectAndCancel("old", "already exists");
+    EXPECT_EQ(AskSaveFileName(temp.Path(), "Back Up", kFilter, "HVB"), std::nullopt);
+    objectAndCancel("new.HVB", "not found");
+    EXPECT_EQ(AskOpenFileName(temp.Path(), "Restore", kFilter), std::nullopt);
+
+    WriteFile(temp / "staff", "a file without an extension");
+    for (const char* name : {"old.HVB", "staff"}) {
+        WhenWaiting([name] { Confirm(name); });
+        EXPECT_EQ(AskOpenFileName(temp.Path(), "Restore", kFilter), temp / name);
+    }
+}
+
+TEST_F(SystemDialogs, WithoutAWindowASystemBoxShowsAndTheAnswerIsCancel) {
+    manager.Close(window);
+    WhenWaiting([] {
+        EXPECT_EQ(Front<QMessageBox>().windowTitle(), "Halvora® File Error");
+        EXPECT_EQ(Front<QMessageBox>().text(), "Go on?");
+        Front<QMessageBox>().accept();
+    });
+    EXPECT_EQ(AskProceedCancel(Msg::FileErrorTitle, Coded("^b Go on?")), MBR_CANCEL);
+}
+
+TEST_F(SystemDialogs, TheSplashShowsUntilItIsClosed) {
+    const auto splashes = [] {
+        return std::ranges::count_if(QApplication::topLevelWidgets(), [](const QWidget* widget) {
+            return widget->isVisible() && widget->windowType() == Qt::SplashScreen;
+        });
+    };
+    const kit::UI_STORAGE storage(BuiltProgramDirectory() / "DAYBTMP.DAT");
+    storage.MakeDefault();
+    ShowSplash();
+    EXPECT_EQ(splashes(), 1);
+    CloseSplash();
+    EXPECT_EQ(splashes(), 0);
+}
+
+}  // namespace
+}  // namespace hv::test

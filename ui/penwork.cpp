@@ -190,7 +190,6 @@ void PENWORK::DrawBevel(const Rect& rect, Relief relief) {
 
 void PENWORK::DrawViewFrame(Relief relief, FrameSides sides, int width) {
     kit::Canvas& canvas = window_.Display();
-    canvas.SetClip(std::nullopt);
     const auto has = [&](FrameSides side) { return (sides & side) != 0; };
     const bool raised = relief == Relief::Raised;
     const Rect outer = window_.LocalRect();

@@ -1,7 +1,9 @@
 #include "platform/kit/application.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <clocale>
 
 #include "platform/kit/event_queue.h"
@@ -21,6 +23,15 @@ public:
         if (metric == PM_ScrollBarExtent) return kScrollBarWidth;
         if (metric == PM_MdiSubWindowFrameWidth) return kFrameWidth;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    /// A combo box has the background of a field, not that of its button.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_ComboBox || option->state.testFlag(State_HasFocus)) return;
+        const QRect field = subControlRect(control, option, SC_ComboBoxEditField, widget);
+        painter->fillRect(field.adjusted(-1, -1, 1, 1), option->palette.base());
     }
 };
 

@@ -49,6 +49,8 @@ bool Canvas::Surface::Prepare(const Rect& area, Ink ink) {
     const Rect visible = Visible(area);
     if (visible.IsEmpty() || !painter.isActive()) return false;
     changed = changed.United(visible);
+    if (const Rect allowed = Visible(Rect::At({}, size)); std::exchange(painterClip, allowed) != allowed)
+        painter.setClipRect(ToQt(allowed));
     painter.setCompositionMode(ink.invert ? QPainter::RasterOp_SourceXorDestination
                                           : QPainter::CompositionMode_SourceOver);
     return true;
@@ -76,18 +78,11 @@ void Canvas::Resize(Size size, double pixelRatio) {
     s.image.fill(ToQt(Colour::LightGray));
     s.painter.begin(&s.image);
     s.painter.drawImage(0, 0, old);
-    SetClip(std::exchange(s.clip, std::nullopt));
+    s.painterClip = {};
 }
 
 void Canvas::SetClip(const std::optional<Rect>& clip) {
-    Surface& s = *surface_;
-    if (clip == s.clip) return;
-    s.clip = clip;
-    if (!s.painter.isActive()) return;
-    if (clip)
-        s.painter.setClipRect(ToQt(*clip));
-    else
-        s.painter.setClipping(false);
+    surface_->clip = clip;
 }
 
 void Canvas::DrawLine(Point from, Point to, Ink ink, int width) {

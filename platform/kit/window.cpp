@@ -177,6 +177,7 @@ void Window::MoveArea(const Rect& area, Point to) {
 Canvas& Window::Display() {
     auto& widget = static_cast<CanvasWidget&>(qt::WidgetOf(*this));
     widget.canvas.Resize({widget.width(), widget.height()}, widget.devicePixelRatio());
+    widget.canvas.SetClip(std::nullopt);
     return widget.canvas;
 }
 

@@ -74,7 +74,7 @@ public:
     void UpdateAll();
     /// Copies an area to another place. What was invalid in it is invalid there.
     void MoveArea(const Rect& area, Point to);
-    /// The backing image, to draw on at any time.
+    /// The backing image, to draw on at any time. It comes without a clip.
     Canvas& Display();
 
     // As a top-level window.

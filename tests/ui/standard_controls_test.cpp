@@ -49,6 +49,19 @@ TEST_F(StandardControlsTest, AComboReportsEachChoiceOfTheUserAndNoneOfTheProgram
     EXPECT_EQ(chosen, (std::vector{20, 10}));
 }
 
+TEST_F(StandardControlsTest, ADoubleClickIsTwoClicksOfAButtonAndSelectsAWordOfAField) {
+    int clicks = 0;
+    auto& button = window.Add<kit::PushButton>(Rect::At(0, 30, 80, 24), "Next");
+    button.SetAction([&] { ++clicks; });
+    DoubleClick(button, {5, 5});
+    EXPECT_EQ(clicks, 2);
+
+    auto& field = window.Add<kit::LineEdit>(Rect::At(0, 0, 100, 20));
+    field.SetText("Mary Ann");
+    DoubleClick(field, {10, 10});
+    EXPECT_EQ(field.Selection(), (kit::TextRange{0, 4}));
+}
+
 TEST_F(StandardControlsTest, OneRadioButtonIsCheckedAndTabStopsOnlyThere) {
     auto& field = window.Add<kit::LineEdit>(Rect::At(0, 60, 100, 20));
     auto& day = window.Add<kit::RadioButton>(Rect::At(0, 0, 100, 14), "Day");

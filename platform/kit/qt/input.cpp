@@ -5,12 +5,13 @@
 #include <QMenuBar>
 #include <QWindow>
 #include <deque>
+#include <optional>
 #include <utility>
 
-#include "platform/kit/control.h"
 #include "platform/kit/qt/convert.h"
 #include "platform/kit/qt/loop.h"
 #include "platform/kit/qt/native.h"
+#include "platform/kit/text_control.h"
 #include "platform/kit/window_manager.h"
 
 // Qt looks for shortcuts only when a key comes from the window system. This is how its own test library has
@@ -86,23 +87,22 @@ char CharacterOf(const QKeyEvent& event) {
     return text.size() == 1 && text[0].isPrint() && IsStorable(text) ? FromQt(text)[0] : '\0';
 }
 
-std::unique_ptr<QInputEvent> Rebuild(const QtInput& input) {
+std::unique_ptr<QInputEvent> Rebuild(const QtInput& input, QEvent::Type type) {
     if (!input.event->isSinglePointEvent()) return std::unique_ptr<QInputEvent>(input.event->clone());
-    if (input.event->type() == QEvent::Wheel) {
+    if (type == QEvent::Wheel) {
         const auto& wheel = static_cast<const QWheelEvent&>(*input.event);
         return std::make_unique<QWheelEvent>(wheel.position(), input.screenPosition, wheel.pixelDelta(),
                                              wheel.angleDelta(), wheel.buttons(), wheel.modifiers(),
                                              wheel.phase(), wheel.inverted());
     }
     const auto& mouse = static_cast<const QMouseEvent&>(*input.event);
-    return std::make_unique<QMouseEvent>(input.doubleClick ? QEvent::MouseButtonDblClick : mouse.type(),
-                                         mouse.position(), input.screenPosition, mouse.button(),
+    return std::make_unique<QMouseEvent>(type, mouse.position(), input.screenPosition, mouse.button(),
                                          mouse.buttons(), mouse.modifiers());
 }
 
-void Send(QObject* receiver, const QtInput& input) {
+void Send(QObject* receiver, const QtInput& input, std::optional<QEvent::Type> as = {}) {
     if (!receiver) return;
-    const std::unique_ptr<QInputEvent> copy = Rebuild(input);
+    const std::unique_ptr<QInputEvent> copy = Rebuild(input, as.value_or(input.event->type()));
     copy->setTimestamp(input.event->timestamp());
     const QEvent* outer = std::exchange(forwarded, copy.get());
     QCoreApplication::sendEvent(receiver, copy.get());
@@ -280,7 +280,12 @@ void ForwardMouse(const tKitEvent& event) {
     if (!input) return;
     if (input->event->type() == QEvent::MouseButtonPress && grab.owner == Grab::Owner::Object)
         grab.owner = Grab::Owner::Qt;
+    const bool knowsDoubleClicks =
+        event.type == WM_NCLBUTTONDOWN || dynamic_cast<TextControl*>(event.window.Get());
     Send(input->window, *input);
+    // Any other widget would take a double click for one more press.
+    if (input->doubleClick && knowsDoubleClicks && !MenuIsOpen())
+        Send(input->window, *input, QEvent::MouseButtonDblClick);
 }
 
 void ForwardKey(const tKitEvent& event, Object& focus) {

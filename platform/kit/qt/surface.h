@@ -13,6 +13,7 @@ struct Canvas::Surface {
     QPainter painter;
     Size size;
     std::optional<Rect> clip;
+    Rect painterClip;  ///< What the painter was last told.
     Rect changed;
     std::vector<DrawnText> texts;
 

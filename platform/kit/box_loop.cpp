@@ -2,6 +2,7 @@
 
 #include "platform/kit/event_queue.h"
 #include "platform/kit/qt/loop.h"
+#include "platform/kit/qt/native.h"
 #include "platform/kit/window_manager.h"
 
 namespace hv::kit {
@@ -19,6 +20,10 @@ void BoxLoop::Turn() {
 }
 
 void BoxLoop::Poll() {
+    if (!std::exchange(polled_, true)) {
+        box_.UpdateAll();
+        qt::WaitUntilOnScreen(qt::OuterWidgetOf(box_));
+    }
     qt::Pump(false);
     while (ServeNext()) {
     }

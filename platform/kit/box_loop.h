@@ -24,6 +24,7 @@ private:
     bool ServeNext();
 
     Window& box_;
+    bool polled_ = false;
 };
 
 }  // namespace hv::kit

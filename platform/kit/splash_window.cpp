@@ -1,12 +1,9 @@
 #include "platform/kit/splash_window.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QLabel>
-#include <QThread>
-#include <QWindow>
 
 #include "platform/kit/qt/convert.h"
+#include "platform/kit/qt/loop.h"
 #include "platform/kit/screen.h"
 
 namespace hv::kit {
@@ -18,12 +15,7 @@ SplashWindow::SplashWindow(const Bitmap& picture) {
     const Point corner = ScreenArea().Centre() - Point{picture.width / 2, picture.height / 2};
     label->setGeometry(corner.x, corner.y, picture.width, picture.height);
     label->show();
-
-    constexpr int kLongestWait = 300;  // milliseconds
-    for (const QDeadlineTimer deadline(kLongestWait); !deadline.hasExpired(); QThread::msleep(1)) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (label->windowHandle()->isExposed()) break;
-    }
+    qt::WaitUntilOnScreen(*label);
     widget_ = std::move(label);
 }
 

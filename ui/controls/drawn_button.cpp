@@ -15,8 +15,9 @@ void TDrawnButton::OnMouseUp(const MouseEvent& mouse) {
     if (IsEnabled() && LocalRect().Contains(mouse.point)) OnSelect();
 }
 
-bool TDrawnButton::OnSpaceKey() {
-    if (IsEnabled()) OnSelect();
+bool TDrawnButton::OnKeyDown(const tKitEvent& event) {
+    if (!event.IsKeyDown(Key::Space)) return false;
+    if (!event.repeat) OnSelect();
     return true;
 }
 

@@ -20,7 +20,7 @@ protected:
     virtual void OnSelect() = 0;
 
     void OnMouseUp(const MouseEvent& mouse) override;
-    bool OnSpaceKey() override;
+    bool OnKeyDown(const tKitEvent& event) override;
     void OnCurrent(bool current) override;
 
 private:

@@ -21,7 +21,7 @@ void TTabControlItem::OnSelect() {
 }
 
 bool TTabControlItem::OnKeyDown(const tKitEvent& event) {
-    if (!event.IsKeyDown(Key::Enter)) return false;
+    if (!event.IsKeyDown(Key::Enter)) return TDrawnButton::OnKeyDown(event);
     OnSelect();
     return true;
 }

@@ -2,8 +2,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QMenuBar>
+#include <QThread>
+#include <QWindow>
 #include <exception>
 #include <utility>
 
@@ -55,6 +58,14 @@ void Pump(bool wait) {
     PassInputToMenu();
     if (!InsideGuardedCall()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     RethrowKeptError();
+}
+
+void WaitUntilOnScreen(const QWidget& window) {
+    constexpr int kLongestWait = 300;  // milliseconds
+    for (const QDeadlineTimer deadline(kLongestWait); !deadline.hasExpired(); QThread::msleep(1)) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (window.windowHandle()->isExposed()) return;
+    }
 }
 
 void WakeLoop() {

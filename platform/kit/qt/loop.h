@@ -5,6 +5,7 @@
 #include "platform/kit/event.h"
 
 class QObject;
+class QWidget;
 
 namespace hv::kit::qt {
 
@@ -14,6 +15,10 @@ void InstallEventFilter(QObject& application);
 /// Lets Qt work: what was drawn reaches the screen, timers fire, and input is collected. With `wait` it
 /// returns only after something has happened. Throws an error that was kept meanwhile.
 void Pump(bool wait);
+/// Lets Qt work until a window that was just shown is on the screen, or for a moment at most. For a window
+/// that must be seen although no loop is going to turn.
+void WaitUntilOnScreen(const QWidget& window);
+
 /// Ends the wait of a `Pump` that is under way.
 void WakeLoop();
 /// Whether a menu or a drop-down list is open. All input is Qt's then.

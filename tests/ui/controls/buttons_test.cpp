@@ -139,6 +139,7 @@ TEST_F(Buttons, ACheckButtonUpdatesItsVariableBeforeItReports) {
 
     DoubleClick(check, crossing);
     PressKey(Key::Space);
+    send::KeyDown(Key::Space, {}, true);
     Drag(check, crossing, {200, 100});
     EXPECT_EQ(seen, (std::vector{false, true, false}));
     EXPECT_EQ(PixelOf(check, crossing), Colour::White);

@@ -43,6 +43,7 @@ private:
     void RunSteps();
     bool RunStep(void (TConsistencyCheck::*step)(), MessageId unreadable = Msg::CheckTableUnreadable);
     bool AskRepair(const std::string& fault);
+    void DiscardHours();
     void OpenProgress(MessageId title, std::int64_t total);
     void ShowProgress();
     void StepProgress() { progress_.Step(++done_); }
@@ -164,6 +165,12 @@ bool TConsistencyCheck::AskRepair(const std::string& fault) {
     return repair;
 }
 
+/// For a repair that changes the hours. Should the run end before they are computed anew, the next start
+/// finds the table empty and does it.
+void TConsistencyCheck::DiscardHours() {
+    if (!std::exchange(hoursStale_, true)) TOpen<TDHours>().DeleteAll();
+}
+
 void TConsistencyCheck::OpenProgress(MessageId title, std::int64_t total) {
     progressTitle_ = title;
     total_ = total;
@@ -196,9 +203,12 @@ void TConsistencyCheck::CheckCodes() {
 }
 
 void TConsistencyCheck::CheckLimits() {
-    for (const tLabelData& type : store_.LabelList(LBL_LIMCODE))
-        if (!store_.limits.FindLimits(type.code) && AskRepair(MessageText(Msg::TypeWithoutLimits, type.name)))
-            TOpen<TDLimits>().AddDefault(type.code);
+    for (const tLabelData& type : store_.LabelList(LBL_LIMCODE)) {
+        if (store_.limits.FindLimits(type.code) || !AskRepair(MessageText(Msg::TypeWithoutLimits, type.name)))
+            continue;
+        TOpen<TDLimits>().AddDefault(type.code);
+        DiscardHours();
+    }
 
     for (const tLimitsData& limits : store_.limits) {
         if (store_.HasCode(LBL_LIMCODE, limits.limitsCode)) continue;
@@ -321,8 +331,7 @@ void TConsistencyCheck::CheckShifts() {
                                    CodeName(LBL_LIMCODE, shift.scheduleType), LongDate(shift.OwningDay()))))
             continue;
         table.Delete(shift);
-        // Should the run end before the hours are computed anew, the next start does it for an empty table.
-        if (!std::exchange(hoursStale_, true)) TOpen<TDHours>().DeleteAll();
+        DiscardHours();
     }
 }
 

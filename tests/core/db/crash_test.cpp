@@ -1,0 +1,160 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "core/db/database.h"
+#include "core/db/tables/tables.h"
+#include "core/services/config.h"
+#include "core/services/directories.h"
+#include "tests/core/db/whole_database.h"
+
+namespace hv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+/// Kills a process that works on the database, at moments all over its work.
+class Crash : public DatabaseFixture {
+protected:
+    static constexpr int kRounds = 8;
+
+    /// Starts the database in a child process, which runs `work` and then waits to be killed. The first round
+    /// lets it finish, to learn how long it takes. Returns how often it called `Finished`.
+    int RunAndKill(int round, const std::function<void()>& work) {
+        CloseDatabase();
+        EXPECT_EQ(pipe(pipe_.data()), 0);
+        const Clock::time_point start = Clock::now();
+        const pid_t child = fork();
+        if (child == 0) {
+            const bool failed = RaisedBy(Restart) != ERR_NONE || RaisedBy(work) != ERR_NONE || HasFailure();
+            if (failed) _exit(1);
+            close(pipe_[1]);
+            while (true) pause();
+        }
+
+        close(pipe_[1]);
+        if (round > 0) {
+            const double fraction = (round - 1 + std::uniform_real_distribution()(random_)) / (kRounds - 1);
+            std::this_thread::sleep_until(start +
+                                          std::chrono::duration_cast<Clock::duration>(whole_ * fraction));
+            kill(child, SIGKILL);
+        }
+        int finished = 0;
+        for (char mark = 0; read(pipe_[0], &mark, 1) == 1;) ++finished;
+        if (round == 0) whole_ = Clock::now() - start;
+
+        int status = 0;
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        close(pipe_[0]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child failed by itself";
+        return finished;
+    }
+
+    void Finished() { EXPECT_EQ(write(pipe_[1], "+", 1), 1); }
+
+private:
+    std::array<int, 2> pipe_{};
+    Clock::duration whole_{};
+    std::mt19937 random_{std::random_device()()};
+};
+
+TEST_F(Crash, InEditsLosesNoFinishedOneAndHalfOfNone) {
+    constexpr int kShiftsPerEdit = 3;
+    const PersonId person = AddPerson("Ann", "Archer");
+    for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+        const int before = CountTableRecords(DB_SHIFT);
+        const int finished = RunAndKill(round, [&] {
+            for (int edit = 0; edit < 10; ++edit) {
+                TBatch batch;
+                for (int i = 0; i < kShiftsPerEdit; ++i)
+                    AddShift(person, At(kMonday + edit, i), At(kMonday + edit, i + 1));
+                batch.Commit();
+                Finished();
+            }
+        });
+        Restart();
+        const int added = static_cast<int>(StoredShifts().size()) - before;
+        EXPECT_TRUE(added == finished * kShiftsPerEdit || added == (finished + 1) * kShiftsPerEdit) << added;
+        EXPECT_TRUE(HoursAgreeWithShifts());
+        EXPECT_TRUE(prompter.boxes.empty());
+    }
+}
+
+TEST_F(Crash, InARestoreLeavesAllOfTheOldDataOrAllOfTheNew) {
+    const auto save = [&](const char* name) {
+        Config().settings.companyName = name;
+        EXPECT_TRUE(BackUp(temp / name));
+        return TakeSnapshot();
+    };
+    std::map<std::string, Snapshot> states{{"Empty", save("Empty")}};
+    FillEveryTable();
+    states["Full"] = save("Full");
+    SaveSettingsFile(Config());
+
+    for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+        const std::string other = Config().settings.companyName == "Full" ? "Empty" : "Full";
+        const int finished = RunAndKill(round, [&] {
+            EXPECT_TRUE(RestoreFrom(temp / other, prompter));
+            Finished();
+        });
+        Restart();
+        EXPECT_TRUE(DatabaseIs(states.at(Config().settings.companyName)));
+        EXPECT_TRUE(finished == 0 || Config().settings.companyName == other);
+        EXPECT_TRUE(prompter.boxes.empty());
+    }
+}
+
+TEST_F(Crash, InTheLastStepOfARestoreIsFinishedByTheNextStart) {
+    FillEveryTable();
+    const Snapshot restored = TakeSnapshot();
+    CloseDatabase();
+    const fs::path directory = temp / "other";
+    SetDataDirectory(directory);
+    Restart();
+    CloseDatabase();
+
+    // One file has been moved already.
+    fs::rename(temp / "data", directory / "RESTORE.NEW");
+    fs::rename(directory / "RESTORE.NEW" / "SHIFT.DAT", directory / "SHIFT.DAT");
+    Restart();
+    EXPECT_TRUE(DatabaseIs(restored));
+    EXPECT_FALSE(fs::exists(directory / "RESTORE.NEW"));
+}
+
+TEST_F(Crash, InAConversionLosesNothing) {
+    FillEveryTable();
+    const Snapshot before = TakeSnapshot();
+    for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+        LeaveDatabase(DB_CURRENT_VERSION - 2, DBSTATE_NORMAL);
+        RunAndKill(round, [] {});
+        Restart();
+        EXPECT_EQ(Config().settings.databaseVersion, DB_CURRENT_VERSION);
+        EXPECT_TRUE(DatabaseIs(before));
+    }
+}
+
+TEST_F(Crash, InARecoveryLosesNothing) {
+    FillEveryTable();
+    const Snapshot before = TakeSnapshot();
+    for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+        LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
+        RunAndKill(round, [] {});
+        Restart();
+        // A run that ends while it reads the damaged files is not repeated: they are moved aside.
+        if (const fs::path aside = DataDirectory() / "DAMAGED1"; fs::exists(aside)) {
+            SetDataDirectory(aside);
+            Restart();
+        }
+        EXPECT_EQ(Config().settings.databaseState, DBSTATE_NORMAL);
+        EXPECT_TRUE(DatabaseIs(before));
+    }
+}
+
+}  // namespace
+}  // namespace hv::test

@@ -1,0 +1,247 @@
+#include "core/db/recovery.h"
+
+#include <gmock/gmock.h>
+
+#include "core/db/database.h"
+#include "core/db/store.h"
+#include "core/db/tables/tables.h"
+#include "core/services/config.h"
+#include "core/services/directories.h"
+#include "core/services/messages.h"
+#include "platform/os/directory_lock.h"
+#include "tests/core/db/whole_database.h"
+#include "texts/backup.h"
+#include "texts/database.h"
+#include "texts/services.h"
+
+namespace hv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Recovery : public DatabaseFixture {
+protected:
+    Recovery() {
+        FillEveryTable();
+        before = TakeSnapshot();
+    }
+
+    static fs::path File(const char* name) { return DataDirectory() / name; }
+
+    static tSettings SavedSettings() {
+        TConfig config;
+        LoadSettingsFile(config);
+        return config.settings;
+    }
+
+    static void ExpectSettled() {
+        EXPECT_EQ(SavedSettings().databaseVersion, DB_CURRENT_VERSION);
+        EXPECT_EQ(SavedSettings().databaseState, DBSTATE_NORMAL);
+        EXPECT_FALSE(fs::exists(ConversionBackupPath()));
+    }
+
+    Snapshot before;
+};
+
+TEST_F(Recovery, LostIndexesAndLostHoursAreRebuiltAtTheStart) {
+    CloseDatabase();
+    for (const TableKind kind : kTableKinds)
+        fs::remove(DataDirectory() / (std::string(DefinitionOf(kind).name) + ".IDX"));
+    WriteFile(File("SHIFT.IDX"), "not an index");
+    Restart();
+    EXPECT_TRUE(DatabaseIs(before));
+
+    CloseDatabase();
+    fs::remove(File("HOURS.DAT"));
+    Restart();
+    RebuildAllTables();
+    EXPECT_TRUE(DatabaseIs(before));
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_FALSE(prompter.waiting);
+    ExpectSettled();
+}
+
+TEST_F(Recovery, DamageDeepInAnIndexIsReportedAndMendedByTheNextStart) {
+    // The debug tool does the damage: to the last entries of the page that holds the shifts' ids.
+    const auto answer = [&](std::vector<std::string> texts) {
+        prompter.AnswerWith([texts](const MessageBox& box) {
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                *std::get<std::string*>(box.values.at(i)) = texts[i];
+            return MBR_PROCEED;
+        });
+    };
+    for (const auto& texts :
+         std::vector<std::vector<std::string>>{{"17"}, {"1"}, {"2"}, {"1"}, {"99999999"}, {"12284", "2"}})
+        answer(texts);
+    CorruptTableBytes();
+    EXPECT_EQ(prompter.TakeTitles().size(), 9U);
+
+    EXPECT_EQ(RaisedBy(TakeSnapshot), AlreadyShown(ISAM_ERR_READ));
+    EXPECT_THAT(prompter.boxes.at(0).body, HasSubstr("SHIFT"));
+    const std::string damaged = ReadFile(File("SHIFT.IDX"));
+
+    Restart();
+    EXPECT_EQ(prompter.boxes.back().body, MessageText(Msg::RecoveredWhole));
+    EXPECT_TRUE(DatabaseIs(before));
+    EXPECT_TRUE(ReadFile(ProgramDirectory() / "DEBUG" / "SHIFT.IDX") == damaged);
+    ExpectSettled();
+}
+
+TEST_F(Recovery, ADamagedRecordCostsOnlyItselfAndTheUserIsTold) {
+    LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
+    OverwriteBytes(File("SHIFT.DAT"), fs::file_size(File("SHIFT.DAT")) - 10, 4);
+    WriteFile(File("HOURS.DAT"), std::string(5000, 'x'));
+    Restart();
+    ASSERT_EQ(prompter.boxes.size(), 2U);
+    EXPECT_THAT(prompter.boxes[0].body, HasSubstr("left out: 1"));
+    EXPECT_EQ(prompter.boxes[1].body, MessageText(Msg::RecoveredAndRepaired));
+    EXPECT_EQ(StoredShifts().size(), before["SHIFT"].size() - 1);
+    EXPECT_TRUE(HoursAgreeWithShifts());
+}
+
+TEST_F(Recovery, WhatCannotBeRecoveredIsMovedAsideNeverOverAnEarlierCopy) {
+    LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_RECOVERING);
+    WriteFile(File("MINE.HVB"), "a backup");
+    Restart();
+    EXPECT_THAT(prompter.boxes.back().body, HasSubstr(File("DAMAGED1").string()));
+    EXPECT_TRUE(Store().names.IsEmpty());
+    EXPECT_TRUE(fs::exists(File("MINE.HVB")));
+    ExpectSettled();
+
+    LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
+    WriteFile(File("NAME.DAT"), std::string(5000, 'x'));
+    Restart();
+    EXPECT_THAT(prompter.boxes.back().body, HasSubstr(File("DAMAGED2").string()));
+    EXPECT_EQ(ReadFile(File("DAMAGED2/NAME.DAT")), std::string(5000, 'x'));
+    ExpectSettled();
+
+    SetDataDirectory(File("DAMAGED1"));
+    Restart();
+    EXPECT_TRUE(DatabaseIs(before));
+}
+
+TEST_F(Recovery, NothingIsTouchedWhenTheSafetyCopyFails) {
+    LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
+    WriteFile(ProgramDirectory() / "DEBUG", "in the way");
+    EXPECT_EQ(RaisedBy(Restart), AlreadyShown(FILE_ERR_WRITE));
+    EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::RecoverFailedTitle));
+
+    fs::remove(ProgramDirectory() / "DEBUG");
+    Restart();
+    EXPECT_TRUE(DatabaseIs(before));
+}
+
+TEST_F(Recovery, AnEarlierVersionIsConverted) {
+    TOpen<TDHours>().DeleteAll();
+    TOpen<TDPersHrs>().Delete(AllRecords<TDPersHrs>().back());
+    Config().settings.companyName = "Kept";
+    LeaveDatabase(9, DBSTATE_NORMAL);
+    Restart();
+
+    EXPECT_EQ(AllRecords<TDAttendance>().at(0).extra, 0);
+    for (const char* table : {"ATTEND", "VACATION"}) before[table] = TakeSnapshot()[table];
+    EXPECT_TRUE(DatabaseIs(before));
+    EXPECT_EQ(SavedSettings().companyName, "Kept");
+    ExpectSettled();
+}
+
+TEST_F(Recovery, AConversionGoesOnWithItsBackupAndKeepsItWhileItFails) {
+    ASSERT_TRUE(BackUp(ConversionBackupPath()));
+    const std::string backup = ReadFile(ConversionBackupPath());
+    AddPerson("Not", "In It");
+    LeaveDatabase(kVersionBeingConverted, DBSTATE_NORMAL);
+
+    WriteFile(ConversionBackupPath(), backup.substr(0, 5000));
+    EXPECT_EQ(RaisedBy(Restart), AlreadyShown(FILE_ERR_READ));
+    EXPECT_THAT(prompter.TakeTitles(), Contains(Msg::ConvertFailedTitle));
+    WriteFile(ConversionBackupPath(), backup);
+    {
+        const FileSizeLimit limit(40'000);
+        EXPECT_EQ(RaisedBy(Restart), AlreadyShown(FILE_ERR_DISK_FULL));
+    }
+    EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::DiskSpaceTitle, Msg::ConvertFailedTitle));
+    EXPECT_EQ(SavedSettings().databaseVersion, kVersionBeingConverted);
+
+    Restart();
+    EXPECT_TRUE(DatabaseIs(before));
+    ExpectSettled();
+}
+
+TEST_F(Recovery, ALaterVersionAndADamagedEarlierOneAreRefusedUntouched) {
+    fs::remove(File("NAME.IDX"));
+    for (const int version : {DB_CURRENT_VERSION + 1, DB_CURRENT_VERSION - 1}) {
+        LeaveDatabase(version, DBSTATE_NORMAL);
+        EXPECT_EQ(RaisedBy(Restart), AlreadyShown(ISAM_ERR_OPEN));
+        EXPECT_EQ(prompter.boxes.back().body,
+                  MessageText(version > DB_CURRENT_VERSION ? Msg::DatabaseTooNew : Msg::OldTableDamaged));
+        EXPECT_EQ(SavedSettings().databaseVersion, version);
+        EXPECT_FALSE(fs::exists(File("NAME.IDX")));
+    }
+}
+
+TEST_F(Recovery, ASecondProcessIsRefusedBeforeItTouchesAnything) {
+    EXPECT_TRUE(os::DirectoryLock(DataDirectory()).HeldByAnother());
+    CloseDatabase();
+    const os::DirectoryLock other(DataDirectory());
+    fs::create_directory(File("RESTORE.TMP"));
+    EXPECT_THROW(LoadConfiguration(), FatalError);
+    EXPECT_THROW(OpenDatabase(), FatalError);
+    EXPECT_TRUE(fs::exists(File("RESTORE.TMP")));
+}
+
+// ---- A full disk ----
+
+using FullDisk = Recovery;
+
+TEST_F(FullDisk, AnEditIsMadeWholeOrNotAtAll) {
+    const auto edit = [] {
+        TBatch batch;
+        for (int day = kMonday + 14; day < kMonday + 400; ++day) AddShift(1, At(day, 9), At(day, 17));
+        AddNotes(2, std::string(30'000, 'x'));
+        batch.Commit();
+    };
+    ErrorCode error = ERR_NONE;
+    std::size_t bytes = 0;
+    for (; bytes < 1'000'000; bytes += 15'000) {
+        {
+            const FileSizeLimit limit(bytes);
+            error = RaisedBy(edit);
+        }
+        if (error == ERR_NONE) break;
+        ASSERT_EQ(error, AlreadyShown(FILE_ERR_DISK_FULL)) << bytes;
+        ASSERT_THAT(prompter.TakeTitles(), ElementsAre(Msg::DiskSpaceTitle));
+        ASSERT_TRUE(DatabaseIs(before)) << bytes;
+    }
+    EXPECT_GT(bytes, 100'000U);
+
+    Restart();
+    EXPECT_TRUE(prompter.boxes.empty()) << "a full disk is no reason for a recovery";
+    EXPECT_EQ(StoredShifts().size(), before["SHIFT"].size() + 386);
+    EXPECT_TRUE(HoursAgreeWithShifts());
+}
+
+TEST_F(FullDisk, AFailedBackupLeavesTheEarlierFileAndAFailedRestoreTheData) {
+    const fs::path file = temp / "backup.hvb";
+    ASSERT_TRUE(BackUp(file));
+    const std::string earlier = ReadFile(file);
+    AddPerson("Only", "Here");
+    before = TakeSnapshot();
+
+    for (const std::size_t bytes : {0, 20'000, 60'000}) {
+        const FileSizeLimit limit(bytes);
+        EXPECT_FALSE(BackUp(file));
+        EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::FileErrorTitle));
+        EXPECT_FALSE(RestoreFrom(file, prompter));
+        EXPECT_EQ(prompter.boxes.back().body, MessageText(Msg::RestoreFailed));
+        EXPECT_THAT(prompter.TakeTitles(), Contains(Msg::DiskSpaceTitle));
+        EXPECT_TRUE(DatabaseIs(before));
+    }
+    EXPECT_TRUE(ReadFile(file) == earlier);
+    EXPECT_FALSE(fs::exists(File("RESTORE.TMP")));
+}
+
+}  // namespace
+}  // namespace hv::test

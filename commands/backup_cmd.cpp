@@ -31,6 +31,7 @@ EditResult TBackupCmd::DoRestore() {
     TProgressDialog progress(Msg::RestoreTitle, MessageText(Msg::RestoreProgress, os::PathText(path_)),
                              Cancellable::No);
     const bool restored = RestoreDatabase(*backup, progress);
+    if (restored) ResetLastEditCmd();
     ReopenLastMainWindow();
     return restored ? EditResult::Done : EditResult::NothingDone;
 }

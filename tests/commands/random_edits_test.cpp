@@ -15,7 +15,7 @@ namespace hv::test {
 namespace {
 
 constexpr int kDays = 2 * kDaysPerWeek;
-constexpr int kSteps = 200;
+constexpr int kSteps = 80;
 
 template <class Table, class... Arguments>
 auto WithoutCounters(Arguments... arguments) {
@@ -339,7 +339,7 @@ TEST_P(RandomEditsTest, KeepTheDataSoundAndCanBeUndone) {
     EXPECT_GT(changes, kSteps / 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditsTest, testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditsTest, testing::Range(0, 12));
 
 }  // namespace
 }  // namespace hv::test

@@ -22,6 +22,7 @@ struct tAppState {
     int testLevel = 0;  ///< From `HVTEST`; any but 0 adds the debug items to the Help menu.
     std::string versionText;
     bool importRan = false;  ///< People were imported in this run, so File > Undo Import has a backup to use.
+    bool exitConfirmed = false;
 };
 
 inline tAppState& AppState() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/services/config.h"
 #include "core/services/date_time.h"
 #include "core/services/error.h"
 #include "core/services/hv_file.h"
@@ -103,6 +104,10 @@ fs::path FolderOrHome(const fs::path& folder) {
 bool FileExistsIn(const fs::path& directory, std::string_view name) {
     std::error_code error;
     return fs::is_regular_file(os::FindIgnoringCase(directory, name), error);
+}
+
+fs::path ImportBackupFile() {
+    return FolderOrHome(Config().prefs.importPath) / "impbkup.hvb";
 }
 
 std::string BackupFileName() {

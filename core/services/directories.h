@@ -34,6 +34,9 @@ std::filesystem::path FolderOrHome(const std::filesystem::path& folder);
 /// Whether there is a file, and not a directory, of that name in any case of letters.
 bool FileExistsIn(const std::filesystem::path& directory, std::string_view name);
 
+/// The backup that an import writes before it changes anything, in the folder of the last import.
+std::filesystem::path ImportBackupFile();
+
 /// The name to suggest for today's backup: "HV030596.HVB" on 5 March 1996.
 std::string BackupFileName();
 

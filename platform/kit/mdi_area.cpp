@@ -47,6 +47,12 @@ void MdiArea::Insert(Window& document) {
     host.setGeometry(placement);
 }
 
+void MdiArea::Remove(Window& document) {
+    QWidget& host = qt::OuterWidgetOf(document);
+    if (host.isMaximized()) host.showNormal();  // Takes its boxes out of the menu bar.
+    state_->area->removeSubWindow(&host);
+}
+
 void MdiArea::ShowActive(Window* document) {
     state_->active = document ? static_cast<QMdiSubWindow*>(&qt::OuterWidgetOf(*document)) : nullptr;
     state_->ShowActive();

@@ -21,6 +21,8 @@ public:
 
     /// Takes in a window with an `MdiChild`, before that is added to the frame.
     void Insert(Window& document);
+    /// Lets go of it, before it is removed from the frame.
+    void Remove(Window& document);
     /// Puts a window in front, with the active title bar. With null there is none.
     void ShowActive(Window* document);
 

@@ -146,6 +146,8 @@ void WindowManager::Close(Window& window) {
 }
 
 void WindowManager::Activate(Window& window) {
+    QWidget& widget = qt::OuterWidgetOf(window);
+    if (widget.isMinimized()) widget.setWindowState(widget.windowState() & ~Qt::WindowMinimized);
     const bool changed = BringToFront(window);
     ShowFrontWindow();
     if (changed) window.Event({.type = WM_ACTIVATE, .window = &window});

@@ -5,7 +5,6 @@
 #include <optional>
 #include <thread>
 
-#include "platform/kit/event_queue.h"
 #include "platform/kit/splash_window.h"
 #include "platform/kit/storage.h"
 #include "texts/controls.h"
@@ -26,8 +25,8 @@ void ShowSplash() {
     endTime = std::chrono::steady_clock::now() + time;
 }
 
-void CloseSplash() {
-    if (splash && !kit::Events().Queue().empty()) std::this_thread::sleep_until(endTime);
+void CloseSplash(SplashWait wait) {
+    if (splash && wait == SplashWait::Yes) std::this_thread::sleep_until(endTime);
     splash.reset();
 }
 

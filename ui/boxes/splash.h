@@ -6,7 +6,9 @@ namespace hv {
 /// application, but no window manager.
 void ShowSplash();
 
-/// Takes the picture away, if it shows. While events are waiting, it first stays out its time.
-void CloseSplash();
+enum class SplashWait { No, Yes };
+
+/// Takes the picture away, if it shows; with `Yes`, after it has stayed out its time.
+void CloseSplash(SplashWait wait);
 
 }  // namespace hv

@@ -49,26 +49,15 @@ void SendKey(QTest::KeyAction action, int key, Qt::KeyboardModifiers modifiers, 
     QTest::simulateEvent(receiver->windowHandle(), action == QTest::Press, key, modifiers, text, repeat);
 }
 
-/// A point of an object in its top-level window.
-struct Spot {
-    Spot(const kit::Object& object, Point point) {
-        const QWidget& widget = kit::qt::WidgetOf(object);
-        window = widget.window()->windowHandle();
-        local = widget.mapTo(widget.window(), ToQt(point));
-    }
-
-    QWindow* window;
-    QPoint local;
-};
-
 /// The mouse as the window system reports it. Its clock jumps before each press that is no double click.
 struct Mouse {
     void Report(const Spot& spot, QEvent::Type type, Qt::MouseButton button) {
         constexpr int kLongPause = 10'000;
         if (type != QEvent::MouseMove) held.setFlag(button, type == QEvent::MouseButtonPress);
         time += type == QEvent::MouseButtonPress && !quick ? kLongPause : 1;
-        qt_handleMouseEvent(spot.window, spot.local, spot.window->mapToGlobal(spot.local), held, button, type,
-                            modifiers, time);
+        const QPoint place = ToQt(spot.box.Centre());
+        qt_handleMouseEvent(spot.window->windowHandle(), spot.window->mapFromGlobal(place), place, held,
+                            button, type, modifiers, time);
     }
 
     Qt::MouseButtons held;
@@ -112,21 +101,50 @@ void UseOffscreenPlatform() {
     kit::Canvas::RememberTexts(true);
 }
 
-namespace send {
-
-void Press(const kit::Object& object, Point point, Modifiers modifiers, MouseButton button) {
-    mouse.modifiers = ToQtModifiers(modifiers);
-    mouse.Report({object, point}, QEvent::MouseButtonPress, ToQtButton(button));
+Spot SpotOf(const kit::Object& object, Point point) {
+    return {kit::qt::WidgetOf(object).window(), Rect::At(object.ToScreen(point), {1, 1})};
 }
 
-void Release(const kit::Object& object, Point point, Modifiers modifiers, MouseButton button) {
+namespace send {
+
+void Press(const Spot& spot, Modifiers modifiers, MouseButton button) {
     mouse.modifiers = ToQtModifiers(modifiers);
-    mouse.Report({object, point}, QEvent::MouseButtonRelease, ToQtButton(button));
+    mouse.Report(spot, QEvent::MouseButtonPress, ToQtButton(button));
+}
+
+void PressAgain(const Spot& spot) {
+    mouse.quick = true;
+    Press(spot);
+    mouse.quick = false;
+}
+
+void Release(const Spot& spot, Modifiers modifiers, MouseButton button) {
+    mouse.modifiers = ToQtModifiers(modifiers);
+    mouse.Report(spot, QEvent::MouseButtonRelease, ToQtButton(button));
     mouse.modifiers = {};
 }
 
+void MoveMouse(const Spot& spot) {
+    mouse.Report(spot, QEvent::MouseMove, Qt::NoButton);
+}
+
+void Wheel(const Spot& spot, int notches) {
+    const QPoint place = ToQt(spot.box.Centre());
+    QWheelEvent event(spot.window->mapFromGlobal(place), place, {},
+                      {0, -notches * QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(spot.window->windowHandle(), &event);
+}
+
+void Press(const kit::Object& object, Point point, Modifiers modifiers, MouseButton button) {
+    Press(SpotOf(object, point), modifiers, button);
+}
+
+void Release(const kit::Object& object, Point point, Modifiers modifiers, MouseButton button) {
+    Release(SpotOf(object, point), modifiers, button);
+}
+
 void MoveMouse(const kit::Object& object, Point point) {
-    mouse.Report({object, point}, QEvent::MouseMove, Qt::NoButton);
+    MoveMouse(SpotOf(object, point));
 }
 
 void Click(const kit::Object& object, Point point, Modifiers modifiers) {
@@ -140,16 +158,12 @@ void Click(const kit::Object& object) {
 
 void DoubleClick(const kit::Object& object, Point point) {
     Click(object, point);
-    mouse.quick = true;
-    Click(object, point);
-    mouse.quick = false;
+    PressAgain(SpotOf(object, point));
+    Release(object, point);
 }
 
 void Wheel(const kit::Object& object, int notches) {
-    const Spot spot(object, object.LocalRect().Centre());
-    QWheelEvent event(spot.local, spot.window->mapToGlobal(spot.local), {},
-                      {0, -notches * QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(spot.window, &event);
+    Wheel(SpotOf(object, object.LocalRect().Centre()), notches);
 }
 
 void KeyDown(Key key, Modifiers modifiers, bool repeat) {

@@ -8,16 +8,36 @@
 #include "platform/kit/window.h"
 #include "ui/kit_types.h"
 
+class QWidget;
+
 // What a user does and sees, through real events of the window system on its offscreen platform.
 namespace hv::test {
 
 /// Makes the window system run without a screen. Call it before `kit::Application` is made.
 void UseOffscreenPlatform();
 
+/// A place on the screen.
+struct Spot {
+    QWidget* window = nullptr;  ///< The top-level one.
+    Rect box;                   ///< In screen coordinates. The mouse goes to its centre.
+
+    Spot Moved(int dx, int dy) const { return {window, box.Moved(dx, dy)}; }
+};
+
+/// A point of an object, in its own coordinates.
+Spot SpotOf(const kit::Object& object, Point point);
+
 /// These hand input to the window system and return before the program has seen it.
 namespace send {
 
 enum class MouseButton { Left, Right };
+
+void Press(const Spot& spot, Modifiers modifiers = {}, MouseButton button = MouseButton::Left);
+/// The second press of a double click.
+void PressAgain(const Spot& spot);
+void Release(const Spot& spot, Modifiers modifiers = {}, MouseButton button = MouseButton::Left);
+void MoveMouse(const Spot& spot);
+void Wheel(const Spot& spot, int notches);
 
 void Press(const kit::Object& object, Point point, Modifiers modifiers = {},
            MouseButton button = MouseButton::Left);

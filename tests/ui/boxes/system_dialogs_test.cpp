@@ -88,7 +88,7 @@ TEST_F(SystemDialogs, TheSplashShowsUntilItIsClosed) {
     storage.MakeDefault();
     ShowSplash();
     EXPECT_EQ(splashes(), 1);
-    CloseSplash();
+    CloseSplash(SplashWait::No);
     EXPECT_EQ(splashes(), 0);
 }
 

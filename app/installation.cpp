@@ -1,0 +1,40 @@
+#include "app/installation.h"
+
+#include <algorithm>
+
+#include "core/db/tables/isam_library.h"
+#include "core/services/directories.h"
+#include "core/services/hv_file.h"
+#include "core/services/messages.h"
+#include "core/services/prompts.h"
+#include "platform/os/encoding.h"
+#include "texts/shell.h"
+
+namespace hv {
+namespace {
+
+constexpr const char* kRequiredFiles[] = {
+    "version.dat", "daybtmp.dat", "strings.dat", "people", kIsamLibraryName,
+};
+
+constexpr std::size_t kMaxVersionLength = 63;
+
+}  // namespace
+
+void CheckRequiredFiles() {
+    for (const char* name : kRequiredFiles) {
+        if (FileExistsIn(ProgramDirectory(), name)) continue;
+        ShowMessageText(Msg::MissingFileTitle,
+                        MessageText(Msg::MissingFile, name, os::PathText(ProgramDirectory())));
+        RaiseError(AlreadyShown(FILE_ERR_MISSING));
+    }
+}
+
+std::string ReadVersionText() {
+    THVFile file(ProgramFile("VERSION.DAT"), FileErrors::Quiet);
+    std::string line = file.Open(FileMode::Read) ? file.ReadLine().value_or("") : "";
+    line = line.substr(0, std::min(line.find_first_of("\r\n"), kMaxVersionLength));
+    return line.empty() ? MessageText(Msg::UnknownVersion) : line;
+}
+
+}  // namespace hv

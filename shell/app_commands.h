@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/services/command_id.h"
+#include "ui/kit_types.h"
+
+namespace hv {
+
+class THVWindow;
+
+/// Carries out a command or pull-down id that means the same in every window; false for any other. `window`
+/// is the document window that got it, or null while there is none.
+bool RunApplicationCommand(CommandId command, const Payload& data, THVWindow* window);
+
+}  // namespace hv

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "core/db/store.h"
+#include "core/services/config.h"
+#include "core/services/directories.h"
+#include "platform/kit/event_queue.h"
+#include "platform/kit/window_manager.h"
+#include "shell/hv_frame.h"
+#include "tests/support/database_fixture.h"
+#include "tests/support/driver/driver.h"
+#include "ui/controls/button.h"
+#include "ui/modal_window.h"
+
+namespace hv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Program, AsksBeforeItExitsAndRemembersItsFrame) {
+    Driver app([] { Config().state.frame = {5000, -40, 5699, 499}; });
+    const Rect fitted = Frame().Menu().Placement();
+    EXPECT_EQ(fitted.Extent(), (Size{700, 540}));
+    EXPECT_TRUE(kit::ScreenArea().Contains(fitted));
+
+    app.Run([] { Frame().Menu().Place(Rect::At(30, 40, 650, 500)); });
+    app.Run([] { send::Close(Frame()); });
+    app.ExpectBox("Do you want to end", "Cancel");
+    app.Exit();
+    EXPECT_EQ(app.ExitCode(), 0);
+    app.Start();
+    EXPECT_EQ(Frame().Menu().Placement(), Rect::At(30, 40, 650, 500));
+}
+
+TEST(Program, EndsWithTheDesktopWithoutAsking) {
+    Driver app;
+    app.Run([] { kit::Events().Put({.type = WM_QUERYENDSESSION}); });
+    EXPECT_EQ(app.ExitCode(), 0);
+    EXPECT_TRUE(fs::exists(app.temp / "program/PREF.DAT"));
+}
+
+TEST(Program, ReportsAnErrorFromUnderAModalWindowAndShutsDownInOrder) {
+    struct Failing : THVModalWindow {
+        Failing() : THVModalWindow(Rect::At(50, 50, 200, 100)) {
+            Add<TButton>(Rect::At(10, 10, 80, 24), "Fail", 1);
+        }
+        void ControlCommand(int, kit::Object*) override { InternalError(); }
+    };
+    Driver app;
+    app.Menu("Help>Smart Cursor");
+    app.Run([] {
+        Failing window;
+        RunModalWindow(window);
+    });
+    app.Press("Fail");
+    app.ExpectBox("program_test");
+    EXPECT_EQ(app.ExitCode(), 1);
+    EXPECT_NE(ReadFile(app.temp / "program/ERROR.LOG").find("program_test"), std::string::npos);
+    app.Start();
+    EXPECT_FALSE(Config().prefs.toolTipsOn);
+}
+
+TEST(Program, TakesOnlySampleAsAnArgument) {
+    Driver app(Driver::kNotStarted);
+    unsetenv("HVFILES");
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"samples"}, {"sample", "x"}}) {
+        app.options.arguments = arguments;
+        app.Start();
+        app.ExpectBox("command-line argument");
+        EXPECT_EQ(app.ExitCode(), 1);
+    }
+    app.options.arguments = {"SaMpLe"};
+    app.Start();
+    EXPECT_EQ(DataDirectory(), app.temp / "program/sample");
+}
+
+TEST(Program, DoesNotStartOrSaveWithAFileMissing) {
+    Driver app(Driver::kNotStarted);
+    fs::remove(app.temp / "program/DAYBTMP.DAT");
+    app.Start();
+    app.ExpectBox("daybtmp.dat is missing from the folder " + (app.temp / "program").string());
+    EXPECT_EQ(app.ExitCode(), 1);
+    EXPECT_FALSE(fs::exists(app.temp / "program/PREF.DAT"));
+    EXPECT_TRUE(fs::is_empty(app.temp / "data"));
+}
+
+TEST(Program, ShowsTheFirstLineOfTheVersionFile) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Version 2 ^b 100%\r\nsecond", "Version 2 ^b 100%"},
+        {std::string(70, '9'), std::string(63, '9')},
+        {"\n", "Unknown version"},
+    };
+    Driver app(Driver::kNotStarted);
+    for (const auto& [file, shown] : cases) {
+        fs::remove(app.temp / "program/VERSION.DAT");
+        WriteFile(app.temp / "program/VERSION.DAT", file);
+        app.Start();
+        app.Menu("Help>About");
+        app.ExpectBox("Deluxe " + shown + " Schedules");
+        app.Exit();
+    }
+}
+
+TEST(Program, HasADatabaseAfterARecoveryThatHadToGiveUp) {
+    Driver app([] { Config().settings.databaseState = DBSTATE_RECOVERING; });
+    app.ExpectBox("");
+    AddPerson("Ada", "Lind");
+    app.Restart();
+    EXPECT_EQ(Store().names.Count(), 1);
+}
+
+TEST(Program, ASecondStartBringsTheFirstToTheFront) {
+    Driver app;
+    app.Menu("Help>Contents");
+    EXPECT_EQ(RunProgram(app.options), 0);
+    EXPECT_TRUE(app.WaitUntil([&] { return app.Title() != "Halvora Deluxe Help"; }));
+}
+
+}  // namespace
+}  // namespace hv::test

@@ -25,8 +25,9 @@ bool NoHandlerIsRunning() {
 }  // namespace
 
 void EventQueue::Put(tKitEvent event) {
+    // A timer has ended the wait already; waking again would double the cost of standing idle.
+    if (event.type != WM_TIMER) qt::WakeLoop();
     queue_.push_back(std::move(event));
-    qt::WakeLoop();
 }
 
 void EventQueue::PutFirst(tKitEvent event) {

@@ -169,6 +169,12 @@ void WindowManager::ShowFrontWindow() {
     qt::SyncFocus();
 }
 
+void WindowManager::ShowBlockingWindow() {
+    const auto rank = [](const Entry& entry) { return entry.modality == Modality::None ? 0 : entry.serial; };
+    BringToFront(*std::ranges::max_element(entries_, {}, rank)->window);
+    ShowFrontWindow();
+}
+
 std::vector<Window*> WindowManager::Windows() const {
     std::vector<Window*> windows;
     for (const Entry& entry : entries_) windows.push_back(entry.window);
@@ -267,7 +273,7 @@ EventType WindowManager::Dispatch(const tKitEvent& event) {
         case WM_CLOSE:
         case WM_MOUSELEAVE: return IsBlocked(top) ? EV_UNHANDLED : receiver->Event(event);
         case WM_ACTIVATE:
-            if (IsBlocked(top)) ShowFrontWindow();
+            if (IsBlocked(top)) ShowBlockingWindow();
             return BringToFront(top) ? top.Event(event) : EV_UNHANDLED;
         case KEV_SIZE: receiver->NoticeSize(); return event.type;
         default: return receiver->Event(event);
@@ -303,7 +309,7 @@ EventType WindowManager::DeliverPress(const tKitEvent& event) {
     const auto exists = [&] { return target && target->IsCreated(); };
     if (IsBlocked(TopWindowOf(*target.Get()))) {
         Beep();
-        ShowFrontWindow();
+        ShowBlockingWindow();
         return drop();
     }
 

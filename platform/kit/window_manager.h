@@ -88,6 +88,7 @@ private:
     const Entry* EntryOf(const Object& window) const;
     bool BringToFront(Window& window);
     void ShowFrontWindow();
+    void ShowBlockingWindow();
     Leave AskToLeave(Object* target);
     bool NeedsLeaveQuery(Object& target) const;
     EventType Dispatch(const tKitEvent& event);

@@ -50,8 +50,11 @@ struct FullWeek : test::DatabaseEnvironment {
 void SelectAllAndDrag(benchmark::State& state) {
     FullWeek week(state);
     for ([[maybe_unused]] auto turn : state) {
+        // The notes of one input are gone before the next input comes.
         week.command.SelectAll(kAllParts, SelectMode::Announce);
+        week.notes.queue.clear();
         week.command.BeginDrag(DragKind::Move);
+        week.notes.queue.clear();
         week.command.Drag({30, 30}, 15);
         week.notes.queue.clear();
     }
@@ -95,7 +98,7 @@ void SmallAndLargeView(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(1'000)->Arg(10'000)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(SelectAllAndDrag)->Apply(SmallAndLargeView);
+BENCHMARK(SelectAllAndDrag)->Apply(SmallAndLargeView)->Iterations(30)->Repetitions(5);
 BENCHMARK_CAPTURE(PasteAndUndo, Paste, CMD_PASTE)->Apply(SmallAndLargeView);
 BENCHMARK_CAPTURE(PasteAndUndo, Undo, CMD_UNDO)->Apply(SmallAndLargeView);
 BENCHMARK(PlainInsertOfWeek)->Apply(SmallAndLargeView);

@@ -68,7 +68,7 @@ void TSchedCmd::BeginDrag(DragKind kind) {
     dragOffsets_ = {};
     changes_.Clear();
     for (const TShiftElement& selected : selection_)
-        if (const PartMask parts = DraggableParts(selected)) changes_.Insert(selected, parts);
+        if (const PartMask parts = DraggableParts(selected)) changes_.Add(selected, parts);
     dragging_ = !changes_.IsEmpty();
     if (dragging_) BroadcastChange(NOTE_SHIFTS_DRAGGING, changes_, NoteMode::Queued);
 }
@@ -85,10 +85,11 @@ EditResult TSchedCmd::EndDrag() {
         SetCheckFlags(defaultChecks_);
         return EditResult::NothingDone;
     }
-    for (TShiftElement& copy : changes_) {
-        if (!copy.TestParts(kWholeShift)) continue;
-        copy.ClearBreaks();
-        copy.parts = kWholeShift;
+    // Only now do the copies need the order of a change list.
+    for (TShiftElement& copy : std::exchange(changes_, TShiftList(ShiftOrder::ByPerson))) {
+        const bool whole = copy.TestParts(kWholeShift) != 0;
+        if (whole) copy.ClearBreaks();
+        changes_.Insert(copy, whole ? kWholeShift : copy.parts);
     }
     BroadcastChange(NOTE_SHIFTS_DRAG_END, changes_, NoteMode::Queued);
     return Change(DispatchMode::Queued);

@@ -293,9 +293,12 @@ void ForwardKey(const tKitEvent& event, Object& focus) {
     if (!input) return;
     const auto& key = static_cast<const QKeyEvent&>(*input->event);
     const QPointer<QWidget> widget = &WidgetOf(focus);
-    if (event.type == WM_KEYDOWN && (event.modifiers.alt || key.key() == Qt::Key_Alt)) {
-        const bool taken = qt_sendShortcutOverrideEvent(widget, key.timestamp(), key.key(), key.modifiers(),
-                                                        key.text(), key.isAutoRepeat(), 1);
+    // Alt alone enters the menu bar unless Qt sees another key before its release; waiting keys it has
+    // missed.
+    const bool forMenuBar = key.key() == Qt::Key_Alt ? waiting.empty() : event.modifiers.alt;
+    if (event.type == WM_KEYDOWN && forMenuBar) {
+        const bool taken = qt_sendShortcutOverrideEvent(
+            widget, key.timestamp(), key.key(), input->event->modifiers(), key.text(), key.isAutoRepeat(), 1);
         RethrowKeptError();
         if (taken) return;
     }

@@ -45,13 +45,10 @@ bool Succeeds(Step step) {
         step();
         return true;
     } catch (const THVError& error) {
-        CloseSplash(SplashWait::No);
         ReportError(error);
     } catch (const FatalError& error) {
-        CloseSplash(SplashWait::No);
         ShowSystemMessage(error.what());
     } catch (const std::exception& error) {
-        CloseSplash(SplashWait::No);
         AppendErrorLog(error.what());
         ReportError(THVError(dynamic_cast<const std::bad_alloc*>(&error) ? ERR_OUT_OF_MEMORY : ERR_INTERNAL));
     }
@@ -136,13 +133,14 @@ void TProgram::InitWindows() {
     SetCoachHooks(coach_.get());
     BeginBusyCursor();
     frame_ = std::make_unique<THVFrame>();
+    // The splash must not cover what the database may have to ask.
+    CloseSplash(options_.waitForSplash ? SplashWait::Yes : SplashWait::No);
     windowManager_->Open(*frame_);
 }
 
 void TProgram::RunMainLoop() {
     ReopenLastMainWindow();
     AppState().Set(APP_LOOP_STARTED);
-    CloseSplash(options_.waitForSplash ? SplashWait::Yes : SplashWait::No);
     do {
         MainLoopTurn();
     } while (!QuitConfirmed());

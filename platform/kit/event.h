@@ -78,8 +78,6 @@ enum EventType : int {
     EV_LEAVE_QUERY = 17100,      ///< May the window be left? `object`: for whom, or null.
     EV_LEAVE_REFUSED = 17110,    ///< The answer "no" to it.
     EV_END_MODAL = 17210,        ///< Ends the loop of the modal window `object`.
-    EV_BACKUP_TO = 17700,        ///< The payload is the path.
-    EV_RESTORE_FROM = 17710,     ///< The payload is the path.
     EV_IMPORT_ASSIGN = 17711,    ///< Private to the import window.
     EV_DELETE_LATER = 20000,     ///< A closed document window is about to be deleted.
 };

@@ -331,7 +331,9 @@ EventType WindowManager::DeliverPress(const tKitEvent& event) {
 
 EventType WindowManager::DeliverMouse(const tKitEvent& event) {
     const bool hovering = event.type == WM_MOUSEMOVE && !event.leftButton;
-    const bool taken = event.window->Event(event) != EV_UNHANDLED;
+    // Only a control can keep a drag from Qt; that of a window's title bar or border is never the window's.
+    const bool inControl = dynamic_cast<Control*>(event.window.Get()) != nullptr;
+    const bool taken = event.window->Event(event) != EV_UNHANDLED && inControl;
     // Qt must see every free move to choose the pointer, and the release of every press that it got.
     if (hovering || (qt::IsOverQt(event) && (!taken || event.type != WM_MOUSEMOVE))) qt::ForwardMouse(event);
     return event.type;

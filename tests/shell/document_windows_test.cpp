@@ -92,6 +92,11 @@ TEST(DocumentWindows, ComeBackWhereTheyWereAndInsideTheFrame) {
 
     app.Press("PEOPLE");
     EXPECT_EQ(RectOf(Config().state.windows[WK_PEOPLE]), Frame().DocumentRoom());
+    const Size full = app.Active().Bounds().Extent();
+    const Spot corner = SpotOf(app.Active(), {full.width + 1, full.height + 1});
+    app.Drag(corner, corner.Moved(-100, -50));
+    app.Restart();
+    EXPECT_EQ(app.Active().Bounds().Extent(), (Size{full.width - 100, full.height - 50}));
 }
 
 TEST(DocumentWindows, AMaximisedOneFillsTheRoomWhenAnotherComes) {
@@ -106,6 +111,25 @@ TEST(DocumentWindows, AMaximisedOneFillsTheRoomWhenAnotherComes) {
     EXPECT_FALSE(settings.Border().IsMaximised());
     EXPECT_EQ(settings.Border().Placement().Extent(), Frame().DocumentRoom().Extent());
     EXPECT_EQ(app.Title(), "Find People");
+}
+
+TEST(DocumentWindows, AMinimisedOneComesBackByTheMenuAndTheSchedulerByEnter) {
+    ProbeDriver app;
+    app.Press("SCHEDULER");
+    THVWindow& scheduler = app.Active();
+    const Rect normal = scheduler.Border().Placement();
+    const Spot minimiseBox = CloseBoxOf(scheduler).Moved(-34, 0);
+    app.Click(minimiseBox);
+    ASSERT_TRUE(scheduler.Border().IsMinimised());
+    app.Keys("Return");
+    EXPECT_EQ(scheduler.Border().Placement(), normal);
+
+    app.Click(minimiseBox);
+    app.Press("SETTINGS");
+    app.Menu("Window>3 Scheduler");
+    EXPECT_EQ(scheduler.Border().Placement(), normal);
+    app.Type("back");
+    EXPECT_EQ(app.ValueOf("Name"), "back");
 }
 
 TEST(DocumentWindows, OneThatRefusesKeepsTheFocus) {

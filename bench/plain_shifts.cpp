@@ -1,5 +1,6 @@
 #include "bench/plain_shifts.h"
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <array>
@@ -51,6 +52,23 @@ void PlainShifts::Insert(std::span<const tShiftData> shifts) {
         sqlite3_reset(insert);
     }
     Execute("COMMIT");
+}
+
+int PlainShifts::WalkByStart(TDateTime from, TDateTime to) {
+    return Read("SELECT record FROM shift WHERE begins >= " + std::to_string(from.TotalMinutes()) +
+                " AND begins < " + std::to_string(to.TotalMinutes()) + " ORDER BY begins");
+}
+
+int PlainShifts::Read(const std::string& query) {
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(database_, query.c_str(), -1, &select, nullptr);
+    const ScopeExit finalize([&] { sqlite3_finalize(select); });
+    int count = 0;
+    for (tShiftData shift; sqlite3_step(select) == SQLITE_ROW; ++count) {
+        ReadImage(shift, static_cast<const std::byte*>(sqlite3_column_blob(select, 0)));
+        benchmark::DoNotOptimize(shift);
+    }
+    return count;
 }
 
 }  // namespace hv::bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "core/db/shift_data.h"
 #include "tests/support/temp_directory.h"
@@ -20,7 +21,12 @@ public:
     /// In one transaction, with one statement.
     void Insert(std::span<const tShiftData> shifts);
 
+    /// These read each record on one open statement, and return how many there were.
+    int WalkByStart(TDateTime from, TDateTime to);
+    int Scan() { return Read("SELECT record FROM shift"); }
+
 private:
+    int Read(const std::string& query);
     void Execute(const char* sql);
 
     test::TempDirectory directory_;

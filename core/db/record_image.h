@@ -115,13 +115,13 @@ void ReadField(FixedText<Size>& field, const std::byte*& image) {
 
 /// Writes kImageSize<Record> bytes to `image`.
 template <class Record>
-void WriteImage(const Record& record, std::byte* image) {
+[[gnu::flatten]] void WriteImage(const Record& record, std::byte* image) {
     std::apply([&](auto... field) { (detail::WriteField(record.*field, image), ...); }, kImageFields<Record>);
 }
 
 /// Reads kImageSize<Record> bytes from `image`. Texts come out terminated, whatever the image holds.
 template <class Record>
-void ReadImage(Record& record, const std::byte* image) {
+[[gnu::flatten]] void ReadImage(Record& record, const std::byte* image) {
     std::apply([&](auto... field) { (detail::ReadField(record.*field, image), ...); }, kImageFields<Record>);
 }
 

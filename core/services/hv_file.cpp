@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 
 constexpr std::int64_t kChunkSize = 65536;
 
-/// Table n says what a byte does to the register when n more bytes follow it, so that eight go in at once.
+/// Table n says what a byte does to the register when n more bytes follow it, so that 16 go in at once.
 constexpr auto MakeCRCTables() {
-    std::array<std::array<std::uint32_t, 256>, 8> tables{};
+    std::array<std::array<std::uint32_t, 256>, 16> tables{};
     for (std::uint32_t byte = 0; byte < 256; ++byte) {
         std::uint32_t crc = byte;
         for (auto& table : tables) {
@@ -49,9 +49,13 @@ std::uint32_t UpdateCRC(std::string_view bytes, std::uint32_t crc) {
     const auto effect = [&](std::size_t place, std::uint32_t ofRegister, std::size_t following) {
         return kTables[following][(ofRegister ^ static_cast<unsigned char>(bytes[place])) & 0xFF];
     };
-    for (; bytes.size() >= kTables.size(); bytes.remove_prefix(kTables.size()))
-        crc = effect(0, crc, 7) ^ effect(1, crc >> 8, 6) ^ effect(2, crc >> 16, 5) ^ effect(3, crc >> 24, 4) ^
-              effect(4, 0, 3) ^ effect(5, 0, 2) ^ effect(6, 0, 1) ^ effect(7, 0, 0);
+    for (; bytes.size() >= kTables.size(); bytes.remove_prefix(kTables.size())) {
+        std::uint32_t sum = 0;
+#pragma GCC unroll 16
+        for (std::size_t place = kTables.size(); place-- > 0;)
+            sum ^= effect(place, place < sizeof crc ? crc >> 8 * place : 0, kTables.size() - 1 - place);
+        crc = sum;
+    }
     for (; !bytes.empty(); bytes.remove_prefix(1)) crc = effect(0, crc, 0) ^ (crc >> 8);
     return crc;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "core/services/byte_stream.h"
 #include "core/services/config.h"
@@ -35,8 +36,9 @@ public:
 private:
     template <std::integral Number>
     void Put(Number number) {
+        char* place = &bytes_[std::exchange(size_, size_ + sizeof number)];
         for (std::size_t byte = sizeof number; byte-- > 0;)
-            bytes_[size_++] = static_cast<char>(number >> (8 * byte));
+            *place++ = static_cast<char>(number >> (8 * byte));
     }
     void Put(TDateTime time) { (*this)(time.Day(), static_cast<std::int16_t>(time.Minute())); }
 

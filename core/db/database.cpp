@@ -37,7 +37,7 @@ void UnderWaitMessage(Work work) {
 
 bool HoursAreInDoubt() {
     return TableLayer().tableRebuilt || Isam().was_commit_interrupted() ||
-           (CountTableRecords(DB_HOURS) == 0 && CountTableRecords(DB_SHIFT) > 0);
+           (CountTableRecords(DB_HOURS) == 0) != (CountTableRecords(DB_SHIFT) == 0);
 }
 
 }  // namespace
@@ -81,10 +81,6 @@ void OpenDatabase() {
 void CloseDatabase() {
     EndRecordManager();
     claim.reset();
-}
-
-bool IsDatabaseOpen() {
-    return !TableLayer().directory.empty();
 }
 
 void DeleteDatabase() {

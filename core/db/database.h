@@ -19,7 +19,6 @@ void OpenDatabase();
 
 /// Ends the record manager and gives up the data directory. It does no harm when the database is not open.
 void CloseDatabase();
-bool IsDatabaseOpen();
 
 /// Removes all tables and both configuration files, and resets the configuration. Leaves the database closed.
 void DeleteDatabase();

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "core/db/database.h"
 #include "core/db/store.h"
 #include "core/db/tables/tables.h"
@@ -88,6 +90,28 @@ TEST_F(Recovery, DamageDeepInAnIndexIsReportedAndMendedByTheNextStart) {
     EXPECT_TRUE(DatabaseIs(before));
     EXPECT_TRUE(ReadFile(ProgramDirectory() / "DEBUG" / "SHIFT.IDX") == damaged);
     ExpectSettled();
+}
+
+TEST_F(Recovery, DamageAnywhereInAnIndexCostsNoRecord) {
+    constexpr std::size_t kPage = 4096;
+    std::mt19937 random(5);
+    const auto readEveryKey = [] {
+        const TOpen<TDShift> shifts;
+        for (int key = 1; key <= static_cast<int>(ShiftKey::ScheduleEnd); ++key)
+            for ([[maybe_unused]] const tShiftData& shift : shifts.All(static_cast<ShiftKey>(key))) {
+            }
+    };
+    for (int round = 0; round < 8 && !HasFailure(); ++round) {
+        CloseDatabase();
+        // A page has its header at the beginning and its entries at the end.
+        const std::size_t page = random() % (fs::file_size(File("SHIFT.IDX")) / kPage);
+        const std::size_t position =
+            page * kPage + (round % 2 == 0 ? random() % 40 : kPage - 4 - random() % 200);
+        OverwriteBytes(File("SHIFT.IDX"), position, 4);
+        Restart();
+        if (RaisedBy(readEveryKey) != ERR_NONE) Restart();
+        EXPECT_TRUE(DatabaseIs(before)) << position;
+    }
 }
 
 TEST_F(Recovery, ADamagedRecordCostsOnlyItselfAndTheUserIsTold) {

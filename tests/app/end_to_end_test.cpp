@@ -79,7 +79,8 @@ TEST_F(EndToEnd, StartsOnceBacksUpAndComesBackWhereItWas) {
 
     Xdotool({"key", "alt+f", "b"});
     ASSERT_TRUE(AnotherComesBefore(frame));
-    Xdotool({"type", (temp / "first.HVB").string() + "\n"});
+    Xdotool({"type", (temp / "first.HVB").string()});
+    Xdotool({"key", "Return"});
     ASSERT_TRUE(Eventually([&] { return fs::exists(temp / "first.HVB") && ActiveWindow() == frame; }));
 
     Xdotool({"windowmove", "--sync", frame, "120", "90", "windowsize", "--sync", frame, "700", "520"});
@@ -99,7 +100,7 @@ TEST_F(EndToEnd, StartsOnceBacksUpAndComesBackWhereItWas) {
         ASSERT_TRUE(ComesToFront("Halvora Deluxe"));
         EXPECT_EQ(Placement(), moved);
     }
-    ASSERT_TRUE(Eventually([&] { return ActiveWindow().empty(); }));
+    ASSERT_TRUE(ComesToFront(""));
     const Process afterTheKill = Start();
     EXPECT_TRUE(ComesToFront("Halvora Deluxe"));
 }

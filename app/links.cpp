@@ -1,5 +1,6 @@
 #include "app/links.h"
 
+#include "people/lists/list_dialogs.h"
 #include "shell/hv_window.h"
 
 namespace hv {
@@ -16,6 +17,11 @@ tLinks ProgramLinks() {
     tLinks links;
 
     // People: their windows, and the dialogs of the Lists menu.
+    links.dialogs = {{CMD_LIST_NEW, RunNewListDialog},
+                     {CMD_LIST_OPEN, RunOpenListDialog},
+                     {CMD_LIST_MODIFY, RunModifyListDialog},
+                     {CMD_LIST_RENAME, RunRenameListDialog},
+                     {CMD_LIST_DELETE, RunDeleteListDialog}};
 
     // Scheduling.
 

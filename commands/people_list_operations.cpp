@@ -8,10 +8,13 @@
 #include "core/db/tables/people_list_tables.h"
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
+#include "core/services/text_utils.h"
 #include "texts/people_commands.h"
 
 namespace hv {
 namespace {
+
+constexpr std::string_view kSelectedPeopleName = "Selected People";
 
 bool IsTemporary(const tListInfoData& list) {
     return list.HasFlag(tListInfoData::kTemporary);
@@ -41,7 +44,7 @@ ListId MakeSelectedPeopleList(const TPeopleList& people) {
     TPeopleListCmd command;
     command.Load(isNew ? lists.NewListId() : existing->listId);
     if (isNew) {
-        command.List().name = "Selected People";
+        command.List().name = kSelectedPeopleName;
         command.List().flags = tListInfoData::kTemporary;
     }
     command.List().members = people;
@@ -53,6 +56,35 @@ ListId MakeSelectedPeopleList(const TPeopleList& people) {
 bool IsTemporaryPeopleList(ListId listId) {
     const tPeopleListData* list = Store().FindPeopleList(listId);
     return list && IsTemporary(*list);
+}
+
+bool IsReservedListName(std::string_view name) {
+    return EqualIgnoringCase(name, kSelectedPeopleName) || EqualIgnoringCase(name, "All") ||
+           EqualIgnoringCase(name, "Choose People");
+}
+
+const tListInfoData* FindPeopleListNamed(std::string_view name) {
+    for (const tPeopleListData& list : Store().peopleLists)
+        if (EqualIgnoringCase(list.name, name)) return &list;
+    return nullptr;
+}
+
+bool RenamePeopleLists(const TLabelList& names) {
+    const auto write = [&] {
+        TOpen<TDPeopleListInfo> table;
+        bool anyRenamed = false;
+        for (const tLabelData& entry : names) {
+            const tPeopleListData* stored = Store().FindPeopleList(entry.code);
+            if (!stored || stored->name == entry.name) continue;
+            tListInfoData renamed = stored->Info();
+            renamed.name = entry.name;
+            RequireWritten(table.Rewrite(renamed));
+            anyRenamed = true;
+        }
+        if (anyRenamed) AnnounceWhenCommitted(ChangeNote(NOTE_LISTS_RELOAD), NoteMode::Queued);
+        return true;
+    };
+    return RunBatch(write) == EditResult::Done;
 }
 
 bool AskKeepPeopleList(const tListInfoData& list) {

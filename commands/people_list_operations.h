@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/db/records.h"
+#include "core/lists/label_list.h"
 #include "core/lists/name_list.h"
 #include "core/lists/notes_list.h"
 #include "core/lists/people_list.h"
@@ -20,6 +21,16 @@ ListId MakeSelectedPeopleList(const TPeopleList& people);
 
 bool IsTemporaryPeopleList(ListId listId);
 
+/// Whether the name is one that menus of people lists have for an entry of their own, whatever its case.
+bool IsReservedListName(std::string_view name);
+
+/// The stored list of that name, whatever its case; or null.
+const tListInfoData* FindPeopleListNamed(std::string_view name);
+
+/// Gives each list whose id is an entry's code that entry's name, all or nothing, and announces it if any
+/// name changed. It cannot be undone. False if it failed; the user has been told.
+bool RenamePeopleLists(const TLabelList& names);
+
 /// Whether a list that the user made is to be kept; they are asked unless they have said so before.
 bool AskKeepPeopleList(const tListInfoData& list);
 
@@ -33,6 +44,8 @@ struct tPeopleFilter {
     CodeId title = kNoCode;
     CodeId scheduleType = kNoCode;
     std::string notesText;  ///< What their notes must contain, whatever the case and accents; may be empty.
+
+    bool operator==(const tPeopleFilter&) const = default;
 };
 
 /// Replaces `names` by the people who match, in name order, and `noteLines` by the line of each one's notes

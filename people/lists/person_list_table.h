@@ -29,6 +29,10 @@ public:
     Mark CellMark(GridCell cell) const override;
     void SelectionDone() override;
 
+protected:
+    /// Grays the whole grid while there are no lists.
+    void OnRowsChanged(RowChange change) override;
+
 private:
     struct Row {
         ListId id;

@@ -101,6 +101,12 @@ void THVWindow::FixOuterSize(Size outer) {
     FitIntoFrame(Rect::At(RectOf(RememberedPlacement(Kind())).TopLeft(), outer));
 }
 
+void THVWindow::SetInnerSize(Size inner) {
+    const Size decoration = border_.Decoration();
+    FitIntoFrame(Rect::At(RectOf(RememberedPlacement(Kind())).TopLeft(),
+                          {inner.width + decoration.width, inner.height + decoration.height}));
+}
+
 EventType THVWindow::HandleCommand(CommandId command, const Payload& data) {
     const bool byUser = command != CMD_REFRESH_EDIT;
     if (byUser && !AskLeave()) return EV_LEAVE_REFUSED;

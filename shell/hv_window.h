@@ -43,6 +43,8 @@ protected:
     /// For the constructor of a window that cannot be sized or maximised: its inner or its outer size.
     void FixSize(Size inner);
     void FixOuterSize(Size outer);
+    /// For the constructor of one that can: the inner size with which it opens.
+    void SetInnerSize(Size inner);
 
     /// The window became the active document window, after `UpdateMenus`, or ceased to be it.
     virtual void OnDocumentActivated() {}

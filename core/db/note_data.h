@@ -45,4 +45,10 @@ struct tHistoryReplacedNote {
     THistoryList added;
 };
 
+class ChangeNote;
+class TDayRangeList;
+
+/// The days of the records that an attendance or time-away note carries, deleted and added ones alike.
+TDayRangeList DaysOfHistoryNote(const ChangeNote& note);
+
 }  // namespace hv

@@ -1,6 +1,7 @@
 #include "app/links.h"
 
 #include "people/lists/list_dialogs.h"
+#include "scheduling/scheduler/sched_super.h"
 #include "shell/hv_window.h"
 
 namespace hv {
@@ -24,6 +25,7 @@ tLinks ProgramLinks() {
                      {CMD_LIST_DELETE, RunDeleteListDialog}};
 
     // Scheduling.
+    links.windows[WK_SCHED] = Make<TSchedSuper>;
 
     // Settings.
 

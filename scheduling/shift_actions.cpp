@@ -4,6 +4,7 @@
 #include "core/db/store.h"
 #include "core/services/config.h"
 #include "core/services/memory_guard.h"
+#include "people/chooser/choose_person.h"
 #include "shell/document_windows.h"
 #include "shell/hv_menu.h"
 
@@ -17,6 +18,11 @@ void UpdateShiftItems(THVMenu& menu, const TShiftEditCmd& command) {
 
     for (const CommandId item : {CMD_LOCK, CMD_CHANGE_SCHEDULE_TYPE, CMD_CHANGE_PERSON})
         menu.EnableItem(item, command.HasSelection());
+}
+
+void ChangePersonOfSelection(TShiftEditCmd& command) {
+    if (!CheckFreeMemory(kEditMemoryKb)) return;
+    if (const PersonId person = ChoosePerson(); person != kNoPerson) command.ChangePerson(person);
 }
 
 void LockSelection(TShiftEditCmd& command) {

@@ -129,7 +129,9 @@ void THVFrame::BringToFront(THVWindow& window) {
 }
 
 void THVFrame::DestroyDocument(THVWindow& window) {
-    if (std::erase(documents_, &window) == 0) return;
+    if (std::ranges::find(documents_, &window) == documents_.end()) return;
+    window.OnClosing();
+    std::erase(documents_, &window);
     const bool wasActive = active_ == &window;
     if (wasActive) SetActiveDocument(nullptr);
     Post({.type = EV_DELETE_LATER, .object = &window, .payload = Payload::Of(window.Id())});

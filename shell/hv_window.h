@@ -49,6 +49,8 @@ protected:
     /// The window became the active document window, after `UpdateMenus`, or ceased to be it.
     virtual void OnDocumentActivated() {}
     virtual void OnDocumentDeactivated() {}
+    /// The window is about to close, and is still among the frame's documents.
+    virtual void OnClosing() {}
 
 private:
     friend class THVFrame;

@@ -136,7 +136,7 @@ struct tWindowState {
     std::array<tPlacement, kWindowKindCount> windows{{
         {10, 10, 592, 333},
         {20, 20, 606, 334},
-        {30, 30, 630, 400},
+        {30, 30, 829, 609},
         {40, 40, 510, 340},
         {50, 50, 630, 360},
         {60, 60, 530, 360},
@@ -149,7 +149,7 @@ struct tWindowState {
         {50, 50, 630, 360},
     }};
     WindowKind lastMainWindow = WK_SETTINGS;
-    tPlacement frame{10, 10, 629, 469};
+    tPlacement frame{10, 10, 969, 709};
 
     bool operator==(const tWindowState&) const = default;
 };

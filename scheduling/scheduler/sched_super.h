@@ -47,6 +47,8 @@ public:
     void Notify(const ChangeNote& note) override;
 
 protected:
+    void OnCreate() override;
+    void OnClosing() override;
     void OnSize() override;
     void OnTimer(int id) override;
     void Idle() override;
@@ -71,6 +73,8 @@ private:
     void ApplyFilter(const TFilter& filter);
     void Refresh();
     void ReloadShifts();
+    DayNumber FirstWeek() const { return command_.SpanStart().PlusDays(-1).WeekStart(); }
+    DayNumber LastWeek() const { return command_.SpanEnd().PlusDays(1).WeekStart(); }
     void KeepShownSelection();
     void LoadWeekTotals();
 
@@ -85,6 +89,7 @@ private:
     void SetTotalsPeriod(TotalsPeriod period);
     void UpdateViewItems();
     bool RunEditCommand(CommandId command, const Payload& data);
+    bool OpenFilterForPaste();
     void PrintReport() const;
     void FindAgain();
     void ShowShift(const tShiftData& shift);
@@ -95,6 +100,7 @@ private:
     bool Shows(const tShiftData& shift) const;
     PartMask SelectableParts() const;
     void OnShiftsChanged(const TShiftList& changed);
+    void DeselectAllBut(const TShiftList& kept);
     void OnPersonWeeksChanged(const THoursList& weeks);
     void OnFilteredDataChanged(const ChangeNote& note);
     void SortByName(PersonId renamed);

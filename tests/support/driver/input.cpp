@@ -49,12 +49,14 @@ void SendKey(QTest::KeyAction action, int key, Qt::KeyboardModifiers modifiers, 
     QTest::simulateEvent(receiver->windowHandle(), action == QTest::Press, key, modifiers, text, repeat);
 }
 
-/// The mouse as the window system reports it. Its clock jumps before each press that is no double click.
+/// The mouse as the window system reports it. Its clock jumps before each step of a drag, and before each
+/// press that is no double click.
 struct Mouse {
     void Report(const Spot& spot, QEvent::Type type, Qt::MouseButton button) {
         constexpr int kLongPause = 10'000;
         if (type != QEvent::MouseMove) held.setFlag(button, type == QEvent::MouseButtonPress);
-        time += type == QEvent::MouseButtonPress && !quick ? kLongPause : 1;
+        const bool drags = type == QEvent::MouseMove && held != Qt::NoButton;
+        time += drags || (type == QEvent::MouseButtonPress && !quick) ? kLongPause : 1;
         const QPoint place = ToQt(spot.box.Centre());
         qt_handleMouseEvent(spot.window->windowHandle(), spot.window->mapFromGlobal(place), place, held,
                             button, type, modifiers, time);

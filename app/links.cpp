@@ -1,7 +1,9 @@
 #include "app/links.h"
 
+#include "people/find/find_people.h"
 #include "people/lists/list_dialogs.h"
 #include "scheduling/scheduler/sched_super.h"
+#include "people/window/people_window.h"
 #include "shell/hv_window.h"
 
 namespace hv {
@@ -23,6 +25,8 @@ tLinks ProgramLinks() {
                      {CMD_LIST_MODIFY, RunModifyListDialog},
                      {CMD_LIST_RENAME, RunRenameListDialog},
                      {CMD_LIST_DELETE, RunDeleteListDialog}};
+    links.windows[WK_PEOPLE] = Make<TPeopleWindow>;
+    links.windows[WK_FINDPEO] = Make<TFindPeople>;
 
     // Scheduling.
     links.windows[WK_SCHED] = Make<TSchedSuper>;

@@ -123,7 +123,7 @@ bool TFindSchedCmd::ConfirmRange(CommandId operation) const {
                     TDateTime(dayRanges_.FirstDay(), 0).Format(DTF_LONG_DATE),
                     TDateTime(dayRanges_.LastDay(), 0).Format(DTF_LONG_DATE), ScheduleName(Filter().schedule),
                     PersonOrListName(Filter().person), TypeName(Filter().scheduleType));
-    return AskProceedCancel(cut ? Msg::CutDaysTitle : Msg::DeleteDaysTitle, text, DefaultAnswer::Cancel) ==
+    return AskProceedCancel(cut ? Msg::CutDaysTitle : Msg::ConfirmDeleteTitle, text, DefaultAnswer::Cancel) ==
            MBR_PROCEED;
 }
 

@@ -25,6 +25,9 @@ public:
     LabelKind CodeKind() const;
     NoteCode DeletedNote() const;
     NoteCode ReplacedNote() const;
+    bool IsRecordNote(const ChangeNote& note) const {
+        return note.Code() == DeletedNote() || note.Code() == ReplacedNote();
+    }
 
     PersonId Person() const { return personId_; }
     void SetPersonId(PersonId personId);

@@ -84,6 +84,8 @@ bool HV_WINDOW_MANAGER::HandleKey(const tKitEvent& event) {
 
     const CommandId command = CommandOfKey(event);
     if (command == CMD_NONE) return false;
+    // A key that stays within a text field asks no leave query.
+    if (FieldKnows(command, FocusObject()) && Frame().Menu().ItemDisabled(command)) return false;
     if (event.repeat) return true;
     return Frame().SendMenuCommand(command) != THVFrame::Sent::ItemGray ||
            !FieldKnows(command, FocusObject());

@@ -53,6 +53,9 @@ struct THistoryData : tRecord {
     std::int16_t extra = 0;  ///< 1 for half a day
     std::array<std::uint8_t, 8> reserved{};
 
+    bool IsHalfDay() const { return extra != 0; }
+    double Days() const { return IsHalfDay() ? 0.5 : 1.0; }
+
     bool operator==(const THistoryData&) const = default;
 };
 

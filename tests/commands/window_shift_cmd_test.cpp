@@ -112,7 +112,8 @@ TEST_F(FindSchedCmdTest, CutAndDeleteAskAndTakeOnlyTheFiltersShifts) {
         EXPECT_EQ(Rota(), before);
     }
     EXPECT_TRUE(Store().clipboard.IsEmpty());
-    EXPECT_EQ(prompter.TakeTitles(), (Titles{Msg::DeleteDaysTitle, Msg::DeleteDaysTitle, Msg::CutDaysTitle}));
+    EXPECT_EQ(prompter.TakeTitles(),
+              (Titles{Msg::ConfirmDeleteTitle, Msg::ConfirmDeleteTitle, Msg::CutDaysTitle}));
 }
 
 TEST_F(FindSchedCmdTest, PasteRepeatsTheCopiedDaysOverAMultipleOfThem) {

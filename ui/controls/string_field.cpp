@@ -25,7 +25,10 @@ bool TString::AcceptText() {
 }
 
 void TString::ReapplyText() {
-    if (read_) LineEdit::SetText(read_());
+    if (!read_) return;
+    // Setting the same text again would lose the caret and the selection.
+    if (const std::string text = read_(); text != Text()) LineEdit::SetText(text);
+    SetModified(false);
 }
 
 void TString::StoreTypedText() {

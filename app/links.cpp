@@ -2,8 +2,8 @@
 
 #include "people/find/find_people.h"
 #include "people/lists/list_dialogs.h"
-#include "scheduling/scheduler/sched_super.h"
 #include "people/window/people_window.h"
+#include "scheduling/scheduler/sched_super.h"
 #include "shell/hv_window.h"
 
 namespace hv {

@@ -33,8 +33,10 @@ protected:
     }
 
     Process Start() const {
-        return Process({display, "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + temp.Path().string(),
-                        "HVFILES=" + (temp / "data").string(), folder / "people"});
+        // The D-Bus library, which Qt loads under X, keeps a block that a sanitizer takes for a leak.
+        return Process({display, "ASAN_OPTIONS=detect_leaks=0", "QT_QPA_PLATFORM=xcb",
+                        "XDG_RUNTIME_DIR=" + temp.Path().string(), "HVFILES=" + (temp / "data").string(),
+                        folder / "people"});
     }
 
     /// Answers the first line of the output.

@@ -4,6 +4,7 @@
 #include "people/lists/list_dialogs.h"
 #include "people/window/people_window.h"
 #include "scheduling/scheduler/sched_super.h"
+#include "reports/printing/report_fonts.h"
 #include "shell/hv_window.h"
 
 namespace hv {
@@ -34,6 +35,9 @@ tLinks ProgramLinks() {
     // Settings.
 
     // Reports: their windows, names and fonts.
+    links.fontScale = GetFontScale;
+    links.setFontScale = SetFontScale;
+    links.resetReportFonts = ResetReportFonts;
 
     // The Coach.
 

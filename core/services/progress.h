@@ -40,6 +40,9 @@ public:
     /// A step that stays where it is, to look for Cancel.
     MessageResult PumpEvents() { return Step(done_); }
 
+    std::int64_t Done() const { return done_; }
+    std::int64_t Total() const { return total_; }
+
     void End();
 
 private:

@@ -22,12 +22,6 @@ bool HasDesktop() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-QWidget* FrontWidget() {
-    const WindowManager* manager = WindowManager::Instance();
-    const Window* front = manager ? manager->First() : nullptr;
-    return front ? &qt::OuterWidgetOf(*front) : nullptr;
-}
-
 QString PathToQt(const fs::path& path) {
     return QFile::decodeName(path.c_str());
 }
@@ -46,7 +40,7 @@ QStringList NameFilters(std::string_view filter) {
 class FileDialogWidget : public QFileDialog {
 public:
     FileDialogWidget(const QString& title, const QString& suffix)
-        : QFileDialog(FrontWidget(), title), suffix_(suffix) {}
+        : QFileDialog(qt::FrontWidget(), title), suffix_(suffix) {}
 
     /// Qt would add the suffix even to the name of a file that exists without one, which then cannot be
     /// opened.
@@ -69,6 +63,12 @@ void StartAt(QFileDialog& dialog, const fs::path& initial) {
 
 }  // namespace
 
+QWidget* qt::FrontWidget() {
+    const WindowManager* manager = WindowManager::Instance();
+    const Window* front = manager ? manager->First() : nullptr;
+    return front ? &qt::OuterWidgetOf(*front) : nullptr;
+}
+
 void ShowSystemBox(std::string_view caption, std::string_view text) {
     std::optional<Application> application;
     if (!Application::Exists()) {
@@ -77,7 +77,7 @@ void ShowSystemBox(std::string_view caption, std::string_view text) {
         application.emplace();
     }
     QMessageBox box(QMessageBox::Critical, qt::ToQt(caption), qt::ToQt(text).trimmed(), QMessageBox::Ok,
-                    FrontWidget());
+                    qt::FrontWidget());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -30,6 +30,8 @@ QWidget& WidgetOf(const Object& object);
 QWidget& OuterWidgetOf(const Object& object);
 /// The innermost object whose widget or host is a widget or contains it; null for a foreign widget.
 Object* ObjectOf(const QWidget* widget);
+/// The widget of the front window, as the parent for a Qt dialog; null when no window is open.
+QWidget* FrontWidget();
 
 /// Gives an object a widget around its own, such as a QMdiSubWindow or a QMainWindow, before the object is
 /// added or opened. The caller puts the object's widget into the host, and the host into its Qt parent. The

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
@@ -491,6 +492,26 @@ void Driver::ChooseFile(const std::filesystem::path& file) {
     name->setFocus();
     name->setText(QFile::decodeName(file.c_str()));
     Keys("Return");
+}
+
+void Driver::PrintTo(const std::filesystem::path& file, const print::PageChoice& choice) {
+    const QWidget* dialog = FrontBox();
+    if (!dialog || !dialog->inherits("QPrintDialog")) Fail("No print dialog is open");
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    printers->setCurrentIndex(printers->count() - 1);
+    dialog->findChild<QLineEdit*>("filename")->setText(QFile::decodeName(file.c_str()));
+
+    const auto check = [dialog](const char* name, bool on) {
+        dialog->findChild<QAbstractButton*>(name)->setChecked(on);
+    };
+    const auto set = [dialog](const char* name, int n) { dialog->findChild<QSpinBox*>(name)->setValue(n); };
+    check("printRange", choice.first != 1 || choice.last != print::PageChoice{}.last);
+    set("from", choice.first);
+    set("to", choice.last);
+    set("copies", choice.copies);
+    check("collate", choice.collate);
+    check("reverse", choice.lastPageFirst);
+    Press("Print");
 }
 
 void Driver::CancelNextProgress() {

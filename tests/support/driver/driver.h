@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "platform/print/page_choice.h"
 #include "tests/support/driver/input.h"
 #include "tests/support/temp_directory.h"
 
@@ -126,6 +127,8 @@ public:
     void ExpectBox(std::string_view text, std::string_view button = "OK");
     /// Answers the file dialog.
     void ChooseFile(const std::filesystem::path& file);
+    /// Answers the print dialog with a PDF file.
+    void PrintTo(const std::filesystem::path& file, const print::PageChoice& choice = {});
     /// Cancel will be pressed in the next progress box that has the button.
     void CancelNextProgress();
 

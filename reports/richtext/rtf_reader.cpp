@@ -1,0 +1,109 @@
+#include "reports/richtext/rtf_reader.h"
+
+#include <algorithm>
+#include <array>
+
+namespace hv {
+namespace {
+
+using enum RTFWord;
+
+struct NamedWord {
+    std::string_view name;
+    RTFWord word;
+};
+
+constexpr NamedWord kWords[] = {
+    {"adjbase", AdjustBase},
+    {"bodywidth", BodyWidth},
+    {"box", Box},
+    {"brdrb", BorderBottom},
+    {"brdrdb", BorderDouble},
+    {"brdrl", BorderLeft},
+    {"brdrr", BorderRight},
+    {"brdrs", BorderSingle},
+    {"brdrt", BorderTop},
+    {"brdrth", BorderThick},
+    {"chpgn", PageNumber},
+    {"footer", Footer},
+    {"ftrend", FooterEnd},
+    {"hdrend", HeaderEnd},
+    {"header", Header},
+    {"invis", Invisible},
+    {"lines", KeepLines},
+    {"page", Page},
+    {"pageif", PageIf},
+    {"par", Paragraph},
+    {"pard", Defaults},
+    {"s", Font},
+    {"sl", LineSpacing},
+    {"space", Space},
+    {"tab", Tab},
+    {"tl", LeftLimit},
+    {"tldot", DotLeader},
+    {"tqc", CentredTab},
+    {"tqr", RightTab},
+    {"tr", RightLimit},
+    {"tx", TabStop},
+    {"txhdr", HeaderTabs},
+    {"txsched", ScheduleTabs},
+};
+static_assert(std::ranges::is_sorted(kWords, {}, &NamedWord::name));
+
+/// Far beyond any page, and small enough to be scaled and summed.
+constexpr int kLargestParameter = 1'000'000;
+constexpr char kLowerCaseBit = 0x20;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsLetter(char c) {
+    return (c | kLowerCaseBit) >= 'a' && (c | kLowerCaseBit) <= 'z';
+}
+
+bool Skip(std::string_view& text, char wanted) {
+    if (text.empty() || text.front() != wanted) return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+RTFWord TakeName(std::string_view& text) {
+    std::array<char, 32> letters;
+    std::size_t length = 0;
+    for (; !text.empty() && IsLetter(text.front()); text.remove_prefix(1))
+        if (length < letters.size()) letters[length++] = static_cast<char>(text.front() | kLowerCaseBit);
+
+    const std::string_view name(letters.data(), length);
+    const NamedWord* found = std::ranges::lower_bound(kWords, name, {}, &NamedWord::name);
+    return found != std::end(kWords) && found->name == name ? found->word : Other;
+}
+
+int TakeParameter(std::string_view& text) {
+    int value = 0;
+    for (; !text.empty() && IsDigit(text.front()); text.remove_prefix(1))
+        value = std::min(value * 10 + (text.front() - '0'), kLargestParameter);
+    while (!text.empty() && (IsLetter(text.front()) || IsDigit(text.front()))) text.remove_prefix(1);
+    return value;
+}
+
+}  // namespace
+
+tRTFToken TakeToken(std::string_view& text) {
+    const char first = text.front();
+    text.remove_prefix(1);
+    if (first == '\t') return {.word = Tab};
+    if (first == '{' || first == '}') return {.word = Brace};
+    if (first != '\\' || text.empty()) return {.character = first};
+    for (const char escaped : {'\\', '{', '}'})
+        if (Skip(text, escaped)) return {.character = escaped};
+
+    tRTFToken token{.word = TakeName(text)};
+    token.negative = Skip(text, '-');
+    token.parameter = TakeParameter(text);
+    token.open = text.empty();
+    Skip(text, ' ');
+    return token;
+}
+
+}  // namespace hv

@@ -3,8 +3,8 @@
 #include "people/find/find_people.h"
 #include "people/lists/list_dialogs.h"
 #include "people/window/people_window.h"
-#include "scheduling/scheduler/sched_super.h"
 #include "reports/printing/report_fonts.h"
+#include "scheduling/scheduler/sched_super.h"
 #include "shell/hv_window.h"
 
 namespace hv {

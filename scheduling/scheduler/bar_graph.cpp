@@ -14,6 +14,7 @@ namespace hv {
 namespace {
 
 constexpr int kBreakInset = 2;
+constexpr int kOutlineWidth = 2;
 constexpr int kAvailabilityLineWidth = 3;
 
 void InstallEdgePointer(MouseImage image, std::string_view name) {
@@ -136,8 +137,10 @@ void TBarGraph::Paint(const Rect& area) {
     for (int lane = LaneAt(area.top); lane <= lastLane; ++lane) {
         for (const TBarElement& outer : bars_.BarsOf(lane)) {
             const tShiftData* shift = Shifts().FindShift(outer.shiftId);
-            if (!shift) continue;
-            for (const TBarElement& bar : BarsWithin(outer, *shift)) DrawBar(bar, lane, *shift);
+            const Rect box = RectOf(outer, lane);
+            if (!shift || !box.Overlaps(area)) continue;
+            for (const TBarElement& bar : BarsWithin(outer, *shift)) DrawBar(bar, lane);
+            DrawLabel(outer, box, *shift);
         }
         for (const TBarElement& outer : bars_.BarsOf(lane)) DrawDragOutlines(outer, lane);
     }
@@ -152,10 +155,8 @@ void TBarGraph::DrawGridLines(const Rect& area) {
         DrawTimeLine(Pen(), time, axis_.MinutesToX(time), area.top, area.bottom);
 }
 
-void TBarGraph::DrawBar(const TBarElement& bar, int lane, const tShiftData& shift) {
+void TBarGraph::DrawBar(const TBarElement& bar, int lane) {
     const Rect box = RectOf(bar, lane);
-    if (!box.Overlaps(BarsArea())) return;
-
     PENWORK& pen = Pen();
     const auto clip = pen.ClipTo(box);
     pen.FillRect(box, IsSelected(bar) ? Colour::Yellow : Colour::LightGray);
@@ -166,7 +167,6 @@ void TBarGraph::DrawBar(const TBarElement& bar, int lane, const tShiftData& shif
         pen.DrawLine(edge.right, edge.top, edge.right, edge.bottom, colour);
         pen.DrawLine(edge.left, edge.bottom, edge.right, edge.bottom, colour);
     }
-    if (bar.IsShift() || mode_ == SchedViewMode::Breaks) DrawLabel(bar, box, shift);
 }
 
 void TBarGraph::DrawLabel(const TBarElement& bar, const Rect& box, const tShiftData& shift) {
@@ -186,13 +186,17 @@ void TBarGraph::DrawDragOutlines(const TBarElement& bar, int lane) {
     if (!command_.IsDragging() || command_.DragOffsets().IsZero()) return;
     const TShiftElement* dragged = command_.ChangeList().FindShift(bar.shiftId);
     if (!dragged) return;
-    if (bar.IsShift() && dragged->TestParts(kWholeShift))
-        return Pen().InvertFrame(RectOf(TBarElement::OfShift(*dragged), lane));
+
+    const auto colours = Pen().SavePalette();
+    Pen().SetForeground(Colour::LightBlue);
+    const auto outline = [&](const TBarElement& moved) {
+        Pen().DrawRect(RectOf(moved, lane), Fill::No, kOutlineWidth);
+    };
+    if (bar.IsShift() && dragged->TestParts(kWholeShift)) return outline(TBarElement::OfShift(*dragged));
     if (mode_ == SchedViewMode::Schedules || command_.GetDragKind() != DragKind::Move) return;
 
     for (const TBarElement& moved : TBarElement::OfBreaks(*dragged))
-        if (dragged->TestParts(moved.part) && (bar.IsShift() || bar.part == moved.part))
-            Pen().InvertFrame(RectOf(moved, lane));
+        if (dragged->TestParts(moved.part) && (bar.IsShift() || bar.part == moved.part)) outline(moved);
 }
 
 void TBarGraph::DrawAvailability(const Availability& hours) {

@@ -17,17 +17,17 @@ constexpr int kHeadingIds = std::numeric_limits<int>::min() / 2;
 
 std::vector<tColumnData> ColumnTable() {
     const auto time = [](Separator separator) {
-        return tColumnData{6, 41, Alignment::Right, separator, true};
+        return tColumnData{6, 46, Alignment::Right, separator, true};
     };
     return {{40, 130, Alignment::Left, Separator::None},
             {40, 97, Alignment::Left, Separator::Black},
-            {5, 35, Alignment::Centre, Separator::Black},
+            {5, 39, Alignment::Centre, Separator::Black},
             time(Separator::Gray),
             time(Separator::Black),
             time(Separator::Gray),
             time(Separator::Gray),
             time(Separator::Black),
-            {5, 41, Alignment::Right, Separator::Gray},
+            {5, 45, Alignment::Right, Separator::Gray},
             {6, 47, Alignment::Right, Separator::None}};
 }
 

@@ -175,7 +175,7 @@ void TSchedSuper::CompleteMove() {
 
 void TSchedSuper::Idle() {
     if (pendingStart_ && !controls_.DateButtonHeld()) CompleteMove();
-    if (std::exchange(choosePeopleRequested_, false)) ChoosePeopleToShow();
+    if (const auto filter = filterChoice_.OnIdle(command_.Filter())) SetFilter(*filter);
     if (std::exchange(onlySelectedRequested_, false)) ShowOnlySelectedPeople();
     controls_.EnableLock(command_.HasSelection());
 }

@@ -5,6 +5,7 @@
 #include "commands/sched_cmd.h"
 #include "core/lists/hours_list.h"
 #include "core/services/config.h"
+#include "scheduling/filter_choice.h"
 #include "scheduling/time_axis.h"
 #include "shell/hv_window.h"
 
@@ -80,8 +81,6 @@ private:
 
     // Commands: sched_super_commands.cpp.
 
-    void ChooseFilterPart(int control, int value);
-    void ChoosePeopleToShow();
     void ShowOnlySelectedPeople();
     void SetZoomLevel(int level);
     void ChangeView(SchedViewMode mode);
@@ -120,7 +119,7 @@ private:
     std::optional<TDateTime> pendingStart_;  ///< Where the date buttons have moved the ruler, before loading.
     int loadedWidth_ = 0;                    ///< The width for which the span was last worked out.
     int gridHeightAtPress_ = 0;
-    bool choosePeopleRequested_ = false;
+    FilterChoice filterChoice_;
     bool onlySelectedRequested_ = false;
 };
 

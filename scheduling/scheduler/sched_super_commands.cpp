@@ -6,7 +6,6 @@
 #include "commands/people_list_operations.h"
 #include "core/db/store.h"
 #include "core/services/memory_guard.h"
-#include "people/lists/list_dialogs.h"
 #include "scheduling/scheduler/bar_graph.h"
 #include "scheduling/scheduler/graph_control.h"
 #include "scheduling/scheduler/sched_super.h"
@@ -15,7 +14,6 @@
 #include "shell/document_windows.h"
 #include "shell/hv_frame.h"
 #include "texts/scheduler.h"
-#include "ui/controls/people_menu.h"
 
 namespace hv {
 namespace {
@@ -50,8 +48,8 @@ void TSchedSuper::ControlCommand(int value, kit::Object* control) {
     }
     if (const int level = value - TGraphControl::kFirstZoomLevel; level >= 0 && level < kZoomLevels)
         SetZoomLevel(level);
-    else if (const auto* menu = dynamic_cast<TComboBox*>(control))
-        ChooseFilterPart(value, menu->Value());
+    else if (const auto filter = filterChoice_.OnControl(command_.Filter(), value, control))
+        SetFilter(*filter);
 }
 
 void TSchedSuper::DoCommand(CommandId command, const Payload& data) {
@@ -131,31 +129,15 @@ void TSchedSuper::UpdateViewItems() {
 
 // The filter.
 
-void TSchedSuper::ChooseFilterPart(int control, int value) {
-    if (control == TFilter::kPersonControl && value == TPeopleMenu::kChoosePeople) {
-        controls_.ShowFilter(command_.Filter());
-        choosePeopleRequested_ = true;
-        return;
-    }
-    BeginBusyCursor();
-    TFilter filter = command_.Filter().Parts();
-    filter.SetPart(control, static_cast<std::int16_t>(value));
-    if (filter != command_.Filter().Parts()) SetFilter(filter);
-}
-
-void TSchedSuper::ChoosePeopleToShow() {
-    BeginBusyCursor();
-    if (const ListId list = ChoosePeople(); list != kNoList) ChooseFilterPart(TFilter::kPersonControl, list);
-}
-
 void TSchedSuper::ShowOnlySelectedPeople() {
     if (!command_.HasSelection() || !CheckFreeMemory(MemoryForPeopleListKb())) return;
     BeginBusyCursor();
     TPeopleList people;
     for (const tShiftData& shift : command_.Selection())
         if (!people.Contains(shift.personId)) people.Add(shift.personId);
-    const ListId list = MakeSelectedPeopleList(people);
-    if (list != kNoList) ChooseFilterPart(TFilter::kPersonControl, list);
+    TFilter filter = command_.Filter().Parts();
+    filter.person = MakeSelectedPeopleList(people);
+    if (filter.person != kNoList && filter.person != command_.Filter().person) ApplyFilter(filter);
 }
 
 // The view.

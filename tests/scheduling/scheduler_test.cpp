@@ -127,7 +127,7 @@ TEST_F(SchedulerTest, ADraggedShiftShowsItsTimesOnTheWayAndIsKept) {
     app.MouseMove(grip.Moved(2 * kHour + 1, 0));
     EXPECT_EQ(TextOf(adas, kStart), "10:00");
     EXPECT_EQ(Cells().SelectedBackColor(CellOf(adas, kEnd)), Colour::Black);
-    app.Keys("Del Ctrl+L");
+    app.Keys("Ctrl+X Ctrl+L");
     EXPECT_EQ(Times(adas), "8:00-16:00") << "nothing is edited during a drag";
     app.MouseUp(grip.Moved(2 * kHour + 1, 0));
     EXPECT_EQ(Times(adas), "10:00-18:00");
@@ -353,7 +353,7 @@ TEST_F(SchedulerTest, TheBreaksViewEditsOnlyBreaksAndEndsWithAutomaticBreaks) {
     EXPECT_FALSE(app.Get<TBarGraph>().BarRect(adas, kWholeShift));
     EXPECT_FALSE(app.IsMenuEnabled("Edit>Cut"));
     EXPECT_FALSE(Cells().CanEditCell(CellOf(adas, kStart)));
-    app.Keys("Del");
+    app.Menu("Edit>Delete");
     EXPECT_EQ(TextOf(adas, kFirstBreak), "None");
     EXPECT_FALSE(app.Get<TBarGraph>().BarRect(adas, BreakPartBit(0)));
     app.Keys("Ctrl+U");
@@ -366,6 +366,7 @@ TEST_F(SchedulerTest, TheBreaksViewEditsOnlyBreaksAndEndsWithAutomaticBreaks) {
     EXPECT_THAT(app.MenuItems("Scheduler>Show Timebars"),
                 ElementsAre("*Schedules View", "(Breaks View)", "(Both)"));
     EXPECT_EQ(BarRect(adas).Width(), 8 * kHour);
+    Config().settings.autoBreaksOn = true;
 }
 
 TEST_F(SchedulerTest, AHeldDateButtonLoadsOnlyWhenItIsReleased) {

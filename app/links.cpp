@@ -4,6 +4,7 @@
 #include "people/lists/list_dialogs.h"
 #include "people/window/people_window.h"
 #include "reports/printing/report_fonts.h"
+#include "reports/report_registry.h"
 #include "scheduling/scheduler/sched_super.h"
 #include "shell/hv_window.h"
 
@@ -35,6 +36,7 @@ tLinks ProgramLinks() {
     // Settings.
 
     // Reports: their windows, names and fonts.
+    links.reportName = [](ReportId report) { return std::string(GetReportDescriptor(report).title); };
     links.fontScale = GetFontScale;
     links.setFontScale = SetFontScale;
     links.resetReportFonts = ResetReportFonts;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/services/config.h"
 #include "core/services/hv_file.h"
 #include "reports/preview/preview_window.h"
 #include "shell/document_windows.h"
@@ -31,7 +32,7 @@ protected:
         });
     }
 
-    Driver app;
+    Driver app{[] { Config().state.lastMainWindow = WK_PEOPLE; }};
     const std::filesystem::path report = app.temp.Path() / "report";
     const std::filesystem::path pdf = app.temp.Path() / "report.pdf";
 };

@@ -8,6 +8,7 @@
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
 #include "platform/os/encoding.h"
+#include "reports/report_registry.h"
 #include "texts/shell.h"
 
 namespace hv {
@@ -19,14 +20,20 @@ constexpr const char* kRequiredFiles[] = {
 
 constexpr std::size_t kMaxVersionLength = 63;
 
+void RequireFile(std::string_view name) {
+    if (FileExistsIn(ProgramDirectory(), name)) return;
+    ShowMessageText(Msg::MissingFileTitle,
+                    MessageText(Msg::MissingFile, name, os::PathText(ProgramDirectory())));
+    RaiseError(AlreadyShown(FILE_ERR_MISSING));
+}
+
 }  // namespace
 
 void CheckRequiredFiles() {
-    for (const char* name : kRequiredFiles) {
-        if (FileExistsIn(ProgramDirectory(), name)) continue;
-        ShowMessageText(Msg::MissingFileTitle,
-                        MessageText(Msg::MissingFile, name, os::PathText(ProgramDirectory())));
-        RaiseError(AlreadyShown(FILE_ERR_MISSING));
+    for (const char* name : kRequiredFiles) RequireFile(name);
+    for (int index = 0; index < kReportCount; ++index) {
+        const tReportDescriptor& report = GetReportDescriptor(static_cast<ReportId>(index));
+        if (report.IsPrintable()) RequireFile(report.TemplateName());
     }
 }
 

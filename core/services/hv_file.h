@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/services/error.h"
+#include "core/services/scoped_value.h"
 
 namespace hv {
 
@@ -37,6 +38,9 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
     bool IsOpen() const { return stream_ != nullptr; }
+
+    /// While the result lives, failures are only returned.
+    [[nodiscard]] ScopedValue<FileErrors> KeepQuiet() { return {errors_, FileErrors::Quiet}; }
 
     bool Open(FileMode mode);
     bool Close();

@@ -52,6 +52,9 @@ protected:
     void WriteParagraph(const TParagraph& paragraph);
     void Write(std::string_view text);
 
+    /// Makes one of `people_` the current one.
+    void SetPerson(PersonId person);
+
     /// Steps the progress box, and tells whether the user wants to stop.
     bool IsCancelledAt(std::int64_t done);
 
@@ -86,7 +89,6 @@ private:
     std::optional<std::string> PersonValue(Field field) const;
     std::optional<std::string> TypicalDayValue(Field field) const;
     std::optional<std::string> ShiftValue(Field field);
-    [[noreturn]] void AbandonOutput(ErrorCode code, MessageId title, std::string_view text);
     [[noreturn]] void FailToWrite();
 
     const tReportDescriptor& descriptor_;

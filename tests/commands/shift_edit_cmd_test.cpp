@@ -1,6 +1,4 @@
-#include <sys/resource.h>
 
-#include <csignal>
 
 #include "commands/filter_registry.h"
 #include "commands/sched_list_cmd.h"
@@ -9,6 +7,7 @@
 #include "core/lists/hours_list.h"
 #include "core/services/config.h"
 #include "tests/commands/shift_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "texts/records.h"
 #include "texts/shift_commands.h"
 
@@ -253,15 +252,7 @@ TEST_F(ShiftEditCmdTest, PlacesBreaksOnCommand) {
 TEST_F(ShiftEditCmdTest, AWriteThatTheDiskRefusesChangesNothing) {
     SelectOnly({day, night});
     {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit none{0, usual.rlim_max};
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &none);
-        const ScopeExit lift([&] {
-            setrlimit(RLIMIT_FSIZE, &usual);
-            std::signal(SIGXFSZ, handler);
-        });
+        const FileSizeLimit limit(0);
         Run(CMD_CUT);
     }
     EXPECT_EQ(LastEditCmdResult(), kNothingDone);

@@ -1,12 +1,11 @@
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdlib>
 
 #include "core/services/byte_stream.h"
 #include "core/services/directories.h"
 #include "core/services/hv_file.h"
 #include "tests/support/core_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "texts/services.h"
 
 namespace hv {
@@ -88,13 +87,10 @@ TEST_F(FileTest, AReplacementThatFailsLeavesTheEarlierFile) {
         file.Commit();
     };
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{100, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const ErrorCode error = RaisedBy([&] { replace(std::string(200, 'x')); });
-    setrlimit(RLIMIT_FSIZE, &usual);
+    const ErrorCode error = RaisedBy([&] {
+        const FileSizeLimit limit(100);
+        replace(std::string(200, 'x'));
+    });
 
     EXPECT_EQ(error, FILE_ERR_DISK_FULL);
     EXPECT_EQ(ReadFile(target), "earlier");

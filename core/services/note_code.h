@@ -59,7 +59,6 @@ enum NoteCode : int {
     NOTE_LIST_REMOVED = 154,     ///< tPeopleListData
     NOTE_LIST_SELECTED = 155,    ///< tPeopleListData
     NOTE_LIST_DESELECTED = 156,  ///< tPeopleListData
-    NOTE_LIST_RETITLED = 157,    ///< tPeopleListData
     NOTE_LISTS_RELOAD = 158,
 
     // Requests to the window manager: each carries a WindowId, but for the last.

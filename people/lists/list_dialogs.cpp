@@ -8,10 +8,17 @@
 namespace hv {
 namespace {
 
+constexpr int kListsHelpContext = 501;
+
+void Run(THVModalWindow& dialog) {
+    dialog.SetHelpContext(kListsHelpContext);
+    RunModalWindow(dialog);
+}
+
 template <typename Dialog>
 void RunDialog() {
     Dialog dialog;
-    RunModalWindow(dialog);
+    Run(dialog);
 }
 
 }  // namespace
@@ -19,7 +26,7 @@ void RunDialog() {
 ListId ChoosePeople() {
     BroadcastChange(NOTE_COACH_CHOOSE_OPEN);
     TChoosePeople dialog;
-    RunModalWindow(dialog);
+    Run(dialog);
     return dialog.Result();
 }
 

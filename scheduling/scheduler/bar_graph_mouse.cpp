@@ -138,6 +138,8 @@ void TBarGraph::OnMouseUp(const MouseEvent& mouse) {
     }
     CancelPress();
     SetMouseImage(MouseImageAt(mouse.point));
+    // A quick second press on a bar begins a drag.
+    AllowDoubleClicks(!command_.HasSelection());
 }
 
 void TBarGraph::CancelPress() {

@@ -43,7 +43,6 @@ void TSchedSuper::Notify(const ChangeNote& note) {
         case NOTE_AUTOBREAK_CHANGED:
             if (!Config().settings.autoBreaksOn) SetViewMode(SchedViewMode::Schedules);
             return Refresh();
-        case NOTE_WEEKSTART_CHANGED: return Refresh();
         case NOTE_SCHED_GOTO_DATE: return ShowShift(tShiftData(Store().shiftFinder.LastShift()));
         default: return;
     }

@@ -425,6 +425,43 @@ TEST_F(SchedulerTest, FollowsARenamedPerson) {
     EXPECT_THAT(Driver::Text(app.Get<TBarGraph>()), HasSubstr("AYoun"));
 }
 
+TEST_F(SchedulerTest, ManyBarsScrollFollowTheGridAndArePackedAgain) {
+    std::vector<ShiftId> ids;
+    Start([&] {
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            ids.push_back(
+                AddShift(AddPerson("Extra", std::string(1, letter)), At(kMonday, 13), At(kMonday, 17)).id);
+    });
+    auto& bars = app.Get<TBarGraph>();
+    const int top = BarRect(ids[5]).top;
+    app.Wheel(bars, 1);
+    EXPECT_EQ(BarRect(ids[5]).top, top - 3 * TBarGraph::kLaneHeight);
+
+    for (std::size_t row = 0; row < ids.size() + 1; ++row) app.Keys("Down");
+    EXPECT_TRUE(Command().Selection().Contains(ids.back()));
+    EXPECT_EQ(BarRect(ids.back()).bottom, bars.Height() - 1);
+
+    app.Keys("Up Shift+Up");
+    app.Menu("Edit>Delete");
+    EXPECT_EQ(BarRect(ids.back()).top - BarRect(ids[22]).top, 3 * TBarGraph::kLaneHeight);
+    app.DoubleClick(SpotOf(bars, {5, 5}));
+    EXPECT_EQ(BarRect(ids.back()).top, 25 * TBarGraph::kLaneHeight);
+}
+
+TEST_F(SchedulerTest, HandsItsViewToThePeopleWindowAndTheReports) {
+    Start();
+    app.Choose("Job Title", "Cook");
+    app.Click(Bar(bens));
+    app.Menu("Window>2 People");
+    EXPECT_EQ(app.ValueOf("Last Name"), "Moss");
+
+    app.Menu("Window>3 Scheduler");
+    app.Menu("File>Print Report");
+    const tSelectionData& report = Config().state.reportSelection;
+    EXPECT_EQ(report.filter, Command().Filter().Parts());
+    EXPECT_EQ(report.to, At(kMonday + 6, 0));
+}
+
 TEST_F(SchedulerTest, TheSeparatorMovesByWholeRowsAndIsRemembered) {
     Start();
     const auto dragUp = [&](int pixels) {

@@ -238,10 +238,11 @@ void TPersonalCard::Notify(const ChangeNote& note) {
     right_->RefreshCodes(note);
     switch (note.Code()) {
         case NOTE_PERSON_SAVED:
-        case NOTE_INFO_SAVED:
-        case NOTE_RELOAD_ALL: return ShowFields();
+        case NOTE_INFO_SAVED: return ShowFields();
+        case NOTE_RELOAD_ALL: return IsNewPerson() ? ReplaceRemovedCodes() : ShowFields();
         case NOTE_HOURS_SAVED:
-            changed_ |= note.As<TPersHrsList>().Front()->personId == name_.Person();
+            changed_ |=
+                std::ranges::count(note.As<TPersHrsList>(), name_.Person(), &tPersHrsData::personId) > 0;
             return;
         case NOTE_CODE_REMOVED: return ReplaceRemovedCodes();
         case NOTE_LIMITS_CHANGED:

@@ -88,7 +88,7 @@ bool TPeopleCtl::IsStepping() const {
     return previous_->IsHeld() || next_->IsHeld();
 }
 
-void TPeopleCtl::Notify(const ChangeNote& note) {
+void TPeopleCtl::RefreshGroups(const ChangeNote& note) {
     group_->Refresh(note);
 }
 

@@ -36,7 +36,9 @@ public:
     /// Whether the user is holding the previous or the next button down.
     bool IsStepping() const;
 
-    void Notify(const ChangeNote& note) override;
+    /// Follows a change of the work groups.
+    void RefreshGroups(const ChangeNote& note);
+
     void ControlCommand(int value, kit::Object* control) override;
 
 protected:

@@ -80,7 +80,6 @@ PersonId TPeopleWindow::PersonAt(int index) const {
 
 void TPeopleWindow::FollowGroup(const tNameData& name) {
     if (state_.group != kNoCode) state_.group = name.group;
-    LoadNames();
 }
 
 CodeId TPeopleWindow::GroupForNewPerson() const {
@@ -101,7 +100,6 @@ void TPeopleWindow::ShowCard(PersonId person, PeopleTab tab) {
     if (isOtherCard) CreateCard();
     card_->SetPerson(group, person);
     ShowState();
-    if (isOtherCard) card_->SetFocus();
 }
 
 void TPeopleWindow::CreateCard() {
@@ -109,6 +107,7 @@ void TPeopleWindow::CreateCard() {
     const Rect tabs = tabs_->Bounds();
     const int bottom = metrics::kPeopleWindowHeight - Border().Decoration().height - 1;
     card_ = &Add(MakeCard(state_.tab, {0, tabs.bottom + 1, tabs.right, bottom}, Menu()));
+    card_->SetFocus();
 }
 
 void TPeopleWindow::ShowState() {
@@ -217,6 +216,7 @@ void TPeopleWindow::ShowPerson(const tNameData& name, PeopleTab tab) {
     if (name.personId == state_.person && tab == state_.tab) return;
     BeginBusyCursor();
     FollowGroup(name);
+    LoadNames();
     ShowCard(name.personId, tab);
 }
 
@@ -259,6 +259,7 @@ void TPeopleWindow::PrintReport() const {
 // Change notes
 
 void TPeopleWindow::Notify(const ChangeNote& note) {
+    bar_->RefreshGroups(note);
     switch (note.Code()) {
         case NOTE_PERSON_REMOVED: return OnPersonRemoved(note.As<tNameData>().personId);
         case NOTE_PERSON_SAVED: return OnPersonSaved(note.As<tNameData>());
@@ -288,13 +289,15 @@ void TPeopleWindow::OnPersonRemoved(PersonId person) {
 void TPeopleWindow::OnPersonSaved(const tNameData& name) {
     const bool isNewInGroup = IndexOf(name.personId) < 0 && CodeMatches(state_.group, name.group);
     if (state_.person == kBlankPerson && isNewInGroup) state_.person = name.personId;
-    name.personId == state_.person ? FollowGroup(name) : LoadNames();
+    if (name.personId == state_.person) FollowGroup(name);
+    LoadNames();
     ShowState();
 }
 
 void TPeopleWindow::Reload() {
     if (!GroupExists(state_.group, /*strict=*/false)) state_.group = Store().GroupOfPerson(kBlankPerson);
-    Store().names.HasPerson(state_.person) ? FollowGroup(Store().NameOf(state_.person)) : LoadNames();
+    if (Store().names.HasPerson(state_.person)) FollowGroup(Store().NameOf(state_.person));
+    LoadNames();
     ShowCard(PersonAt(IndexOf(state_.person)), state_.tab);
 }
 

@@ -1,0 +1,209 @@
+#include "core/db/note_data.h"
+#include "core/db/tables/tables.h"
+#include "people/profile/left_hdr.h"
+#include "people/profile/pers_hrs_cells.h"
+#include "platform/kit/clipboard.h"
+#include "tests/people/people_scenario.h"
+#include "ui/controls/date_string.h"
+
+namespace hv::test {
+namespace {
+
+using enum TPersHrsCells::Column;
+
+const auto kAdaLind = OnPeopleTab(PeopleTab::Profile, [] { AddPerson("Ada", "Lind"); });
+
+void ClickCell(Driver& app, int row, int column) {
+    const auto& cells = app.Get<TPersHrsCells>();
+    app.Click(SpotOf(cells, cells.CellRect({row, column}).Centre()));
+}
+
+/// The cells of a row of the typical week, with a bar between them.
+std::string WeekRow(const Driver& app, int row) {
+    const auto& cells = app.Get<TPersHrsCells>();
+    std::string text = cells.CellText({row, kDay});
+    for (int column = kAvailStart; column <= kHours; ++column) text += "|" + cells.CellText({row, column});
+    return text;
+}
+
+TEST(ProfileCard, TakesANewPersonByKeyboardAlone) {
+    Driver app(OnPeopleTab(PeopleTab::Profile, [] { AddCode(LBL_TITLE, "Waiter"); }));
+    app.Type("Ada\tM\t  Lind\t");
+    EXPECT_EQ(ShownName(app), "Ada M. Lind");
+    EXPECT_FALSE(app.IsMenuEnabled("Edit>Can't Undo"));
+    app.Type("1 Quay\tOslo\tVI\t0150\t555-0101\tE7\t3/15/2024\t2/29\t\t");
+    app.Keys("Down Tab Tab Tab Tab Tab");
+    app.Type("9\t1730\n");
+
+    app.Keys("Ctrl+N");
+    app.Type("Bo\t\tBerg\t");
+    EXPECT_EQ(app.ValueOf("Job Title"), "Waiter");
+    app.Restart();
+    app.Click("RIGHT");
+    for (const auto& [field, value] : {std::pair{"Last Name", "Lind"},
+                                       {"Street", "1 Quay"},
+                                       {"City", "Oslo"},
+                                       {"State", "VI"},
+                                       {"Zip", "0150"},
+                                       {"Phone", "555-0101"},
+                                       {"Company ID", "E7"},
+                                       {"Hire Date", "3/15/24"},
+                                       {"Birthday", "2/29"},
+                                       {"Job Title", "Waiter"}})
+        EXPECT_EQ(app.ValueOf(field), value);
+    EXPECT_EQ(WeekRow(app, 0), "Mon|Any|Any|9:00|17:30|None|None|None|8.00");
+}
+
+TEST(ProfileCard, KeepsWhatWasEnteredBeforeTheLastName) {
+    Driver app(kAdaLind);
+    app.Click("NEW_PERSON");
+    app.Type("Ada");
+    app.Fill("Phone", "555");
+    ClickCell(app, 1, kStart);
+    app.Type("8\t12");
+    app.Click("RIGHT");
+    app.ExpectBox("without a last name");
+    app.Type("lind\t");
+    app.ExpectBox("already a person");
+    EXPECT_EQ(CountTableRecords(DB_PERSHRS), kDaysPerWeek);
+
+    app.Run([] { kit::SetClipboardText("Berg"); });
+    app.Keys("Ctrl+V Tab");
+    app.Restart();
+    EXPECT_EQ(ShownName(app), "Ada Berg");
+    EXPECT_EQ(app.ValueOf("Phone"), "555");
+    EXPECT_EQ(WeekRow(app, 1), "Tue|Any|Any|8:00|12:00|None|None|None|4.00");
+}
+
+TEST(ProfileCard, AsksBeforeItDropsANewPersonWithEntries) {
+    Driver app(kAdaLind);
+    app.Keys("Ctrl+N");
+    app.Click("RIGHT");
+    EXPECT_EQ(ShownName(app), "Ada Lind");
+
+    app.Keys("Ctrl+N");
+    ClickCell(app, 0, kAvailStart);
+    app.Type("n");
+    app.Keys("Ctrl+N");
+    app.ExpectBox("without a last name", "Discard");
+    EXPECT_EQ(app.ValueOf("Last Name"), "Lind");
+    EXPECT_EQ(WeekRow(app, 0), "Mon|Any|Any|Off|Off||||0.00");
+    EXPECT_EQ(CountTableRecords(DB_NAME), 1);
+}
+
+TEST(ProfileCard, RefusesAnInvalidEntryAndLosesNothingElse) {
+    Driver app(OnPeopleTab(PeopleTab::Profile, [] {
+        AddPerson("Ada", "Lind");
+        AddPerson("Ada", "Stone");
+    }));
+    app.Fill("Hire Date", "1/2/03\t");
+    app.Fill("Hire Date", "13/45/99");
+    app.Click("RIGHT");
+    app.ExpectBox("date");
+    EXPECT_TRUE(app.Get<TDateString>().HasFocus());
+    EXPECT_EQ(app.ValueOf("Hire Date"), "1/2/03");
+
+    app.Fill("Last Name", " \t");
+    app.ExpectBox("without a last name");
+    EXPECT_TRUE(app.Get<TLeftHdr>().LastName().HasFocus());
+    app.Fill("Last Name", "STONE\t");
+    app.ExpectBox("already a person");
+    EXPECT_EQ(app.ValueOf("Last Name"), "Lind");
+    EXPECT_EQ(ShownName(app), "Ada Lind");
+}
+
+TEST(ProfileCard, PutsBackAChangeThatCannotBeStored) {
+    Driver app(OnPeopleTab(PeopleTab::Profile, [] {
+        AddPerson("Ada", "Lind");
+        AddPerson("Ivy", "Stone");
+        AddCode(LBL_TITLE, "Waiter");
+    }));
+    app.Run([] { TOpen<TDName>().Rewrite(AllRecords<TDName>().front()); });
+    app.Fill("First Name", "Eva");
+    app.Click("RIGHT");
+    app.ExpectBox("could not be saved");
+    EXPECT_EQ(app.ValueOf("First Name"), "Ada");
+    app.Choose("Job Title", "Waiter");
+    app.ExpectBox("could not be saved");
+    EXPECT_EQ(app.ValueOf("Job Title"), "Untitled");
+}
+
+TEST(ProfileCard, UndoesTheLastChangeOfThePersonShown) {
+    Driver app(OnPeopleTab(PeopleTab::Profile, [] {
+        AddPerson("Ada", "Lind");
+        AddPerson("Ivy", "Stone");
+    }));
+    for (const char* field : {"First Name", "City"}) {
+        const std::string before = app.ValueOf(field);
+        app.Fill(field, "Other");
+        app.Keys("Ctrl+Z");
+        EXPECT_EQ(app.ValueOf(field), before);
+    }
+    app.Fill("City", "Oslo");
+    app.Click("RIGHT");
+    EXPECT_FALSE(app.IsMenuEnabled("Edit>Can't Undo"));
+    EXPECT_EQ(AllRecords<TDPersInfo>().front().city, "Oslo");
+}
+
+TEST(ProfileCard, GivesAPersonTheFirstTitleWhenTheirsIsRemoved) {
+    Driver app(OnPeopleTab(PeopleTab::Profile,
+                           [] { AddPerson("Ada", "Lind", {.title = AddCode(LBL_TITLE, "Cook")}); }));
+    app.Run([] {
+        const tLabelData cook = *Store().LabelList(LBL_TITLE).Front();
+        BroadcastChange(NOTE_CODE_REMOVED, tCodeNote{LBL_TITLE, cook}, NoteMode::Immediate);
+    });
+    EXPECT_EQ(app.ValueOf("Job Title"), "Untitled");
+    EXPECT_EQ(AllRecords<TDName>().front().title, 0);
+}
+
+TEST(TypicalWeek, IsTypedCheckedAndAddedUp) {
+    Driver app(kAdaLind);
+    ClickCell(app, 0, kAvailStart);
+    app.Type("7\t20\t8\t18\t10\t12\t1430\n");
+    EXPECT_EQ(WeekRow(app, 0), "Mon|7:00|20:00|8:00|18:00|10:00|12:00|14:30|9.50");
+    EXPECT_TRUE(app.Shows("Overtime     1.50      Total     9.50"));
+
+    ClickCell(app, 0, kEnd);
+    app.Type("noon?\t");
+    app.ExpectBox("time");
+    app.Type("12\n");
+    EXPECT_EQ(WeekRow(app, 0), "Mon|7:00|20:00|8:00|12:00|10:00|None|None|4.00");
+    app.Keys("Ctrl+Z");
+    EXPECT_EQ(WeekRow(app, 0), "Mon|7:00|20:00|8:00|18:00|10:00|12:00|14:30|9.50");
+
+    ClickCell(app, 0, kAvailEnd);
+    app.Type("n\n");
+    EXPECT_EQ(WeekRow(app, 0), "Mon|None|None||||||0.00");
+    ClickCell(app, 0, kStart);
+    EXPECT_FALSE(app.Get<TPersHrsCells>().IsEditing());
+}
+
+TEST(TypicalWeek, GetsFurtherRowsThatCanBePastedAndDeleted) {
+    Driver app(kAdaLind);
+    ClickCell(app, 0, kAvailStart);
+    app.Type("6\t22\t7\t11");
+    app.Menu("People>Add Shift");
+    app.Press("Wednesday");
+    app.Press("OK");
+    EXPECT_EQ(WeekRow(app, 1), "-2-|6:00|22:00|Off|Off||||0.00");
+    EXPECT_EQ(WeekRow(app, 4), "-2-|Any|Any|Off|Off||||0.00");
+
+    ClickCell(app, 1, kStart);
+    app.Type("10\t15\n");
+    app.ExpectBox("overlap", "Cancel");
+    EXPECT_EQ(WeekRow(app, 1), "-2-|6:00|22:00|Off|Off||||0.00");
+
+    ClickCell(app, 0, kDay);
+    app.Keys("Ctrl+C Down Down Ctrl+V");
+    EXPECT_EQ(WeekRow(app, 2), "Tue|6:00|22:00|7:00|11:00|None|None|None|4.00");
+    EXPECT_FALSE(app.IsMenuEnabled("Edit>Delete"));
+    ClickCell(app, 1, kDay);
+    app.Menu("Edit>Delete");
+    EXPECT_EQ(CountTableRecords(DB_PERSHRS), kDaysPerWeek + 1);
+
+    app.Click(app.Get<TLeftHdr>().FirstName());
+    EXPECT_FALSE(app.IsMenuEnabled("Edit>Copy"));
+}
+
+}  // namespace
+}  // namespace hv::test

@@ -5,6 +5,8 @@
 #include "people/window/people_window.h"
 #include "reports/printing/report_fonts.h"
 #include "reports/report_registry.h"
+#include "scheduling/add_shift/add_shift.h"
+#include "scheduling/find_schedule/find_sched.h"
 #include "scheduling/scheduler/sched_super.h"
 #include "shell/hv_window.h"
 
@@ -32,6 +34,11 @@ tLinks ProgramLinks() {
 
     // Scheduling.
     links.windows[WK_SCHED] = Make<TSchedSuper>;
+    links.windows[WK_SCHPEO] = Make<TAddShift>;
+    links.windows[WK_FINDSCH] = Make<TFindSched>;
+    links.changeFindCriteria = [](THVWindow& window, const TFilter& criteria) {
+        dynamic_cast<TFindSched&>(window).ChangeCriteria(criteria);
+    };
 
     // Settings.
 

@@ -13,6 +13,27 @@ void TShiftEditTextCmd::LoadShift(const tShiftData& shift) {
     stored_ = previous_ = current_ = edited_ = shift;
 }
 
+bool TShiftEditTextCmd::TypeTime(hv::SpanEnd which, std::string_view text) {
+    tShiftData typed = current_;
+    if (!(which == hv::SpanEnd::Start ? typed.SetStartText(text) : typed.SetEndText(text))) return false;
+    if (typed != current_) typed.SetLocked(kAllBreaks, false);
+    TypeStep(typed);
+    return true;
+}
+
+bool TShiftEditTextCmd::TypeBreak(int n, std::string_view text) {
+    tShiftData typed = current_;
+    if (!typed.SetBreakText(n, text)) return false;
+    TypeStep(typed);
+    return true;
+}
+
+void TShiftEditTextCmd::TypeStep(const tShiftData& typed) {
+    if (typed == current_) return;
+    SetEdited(typed);
+    Typing(DispatchMode::Now);
+}
+
 EditResult TShiftEditTextCmd::DoTyping() {
     previous_ = std::exchange(current_, edited_);
     return EditResult::Done;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "commands/shift_edit_cmd.h"
+#include "core/db/time_entry.h"
 
 namespace hv {
 
 /// A shift command whose window lets the user type the times of one shift. A grid calls `LoadShift` when its
-/// editor opens, `SetEdited` and `Typing` for each accepted field, and `CommitEdit` to store the result.
+/// editor opens, `TypeTime` or `TypeBreak` for each accepted field, and `CommitEdit` to store the result.
 class TShiftEditTextCmd : public TShiftEditCmd {
 public:
     /// Begins the edit of a shift as it is stored.
@@ -16,6 +17,11 @@ public:
 
     /// What the next typing step makes of it.
     void SetEdited(const tShiftData& shift) { edited_ = shift; }
+
+    /// Run the typing step for the text of one field. False if it is no time; the user has been told. A new
+    /// start or end unlocks the breaks.
+    bool TypeTime(hv::SpanEnd which, std::string_view text);
+    bool TypeBreak(int n, std::string_view text);
 
     /// Whether any time of the current shift differs from the stored one.
     bool IsEditChanged() const { return ChangedParts() != 0; }
@@ -35,6 +41,7 @@ protected:
 
 private:
     PartMask ChangedParts() const;
+    void TypeStep(const tShiftData& typed);
 
     tShiftData stored_;
     tShiftData previous_;

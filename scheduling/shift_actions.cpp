@@ -1,14 +1,34 @@
 #include "scheduling/shift_actions.h"
 
+#include <algorithm>
+
+#include "commands/people_list_operations.h"
 #include "commands/shift_edit_cmd.h"
+#include "core/db/note_data.h"
 #include "core/db/store.h"
 #include "core/services/config.h"
 #include "core/services/memory_guard.h"
 #include "people/chooser/choose_person.h"
+#include "scheduling/scheduler/sched_super.h"
 #include "shell/document_windows.h"
 #include "shell/hv_menu.h"
 
 namespace hv {
+namespace {
+
+std::int64_t MemoryForPeopleListKb() {
+    constexpr int kBaseKb = 50;
+    constexpr int kPeopleInBase = 150;
+    constexpr int kPeoplePerKb = 10;
+    return kBaseKb + std::max(Store().names.Count() - kPeopleInBase, 0) / kPeoplePerKb;
+}
+
+void ChangePersonOfSelection(TShiftEditCmd& command) {
+    if (!CheckFreeMemory(kEditMemoryKb)) return;
+    if (const PersonId person = ChoosePerson(); person != kNoPerson) command.ChangePerson(person);
+}
+
+}  // namespace
 
 void UpdateShiftItems(THVMenu& menu, const TShiftEditCmd& command) {
     auto& types = menu.Item(CMD_CHANGE_SCHEDULE_TYPE).items;
@@ -20,9 +40,18 @@ void UpdateShiftItems(THVMenu& menu, const TShiftEditCmd& command) {
         menu.EnableItem(item, command.HasSelection());
 }
 
-void ChangePersonOfSelection(TShiftEditCmd& command) {
-    if (!CheckFreeMemory(kEditMemoryKb)) return;
-    if (const PersonId person = ChoosePerson(); person != kNoPerson) command.ChangePerson(person);
+bool RunShiftItem(TShiftEditCmd& command, CommandId item, const Payload& data) {
+    switch (item) {
+        case CMD_LOCK: LockSelection(command); return true;
+        case CMD_CHANGE_PERSON: ChangePersonOfSelection(command); return true;
+        case CMD_SCHEDULE_TYPE_FIRST: command.ChangeScheduleType(*data.As<CodeId>()); return true;
+        default: return false;
+    }
+}
+
+void DisableViewItems(THVMenu& menu) {
+    menu.DisableItems({CMD_AUTOSCHEDULE_BREAKS, CMD_SHOW_TIMEBARS, CMD_SHOW_TOTALS, CMD_REDRAW_TIMEBARS});
+    menu.DisablePullDown(MENU_PEOPLE);
 }
 
 void LockSelection(TShiftEditCmd& command) {
@@ -33,6 +62,51 @@ void LockSelection(TShiftEditCmd& command) {
 std::optional<PersonId> OnlySelectedPerson(const TShiftEditCmd& command) {
     const TShiftList& selection = command.Selection();
     return selection.Count() == 1 ? std::optional(selection.Front()->personId) : std::nullopt;
+}
+
+ListId StoreSelectedPeople(std::span<const PersonId> people) {
+    if (people.empty() || !CheckFreeMemory(MemoryForPeopleListKb())) return kNoList;
+    BeginBusyCursor();
+    TPeopleList members;
+    for (const PersonId person : people)
+        if (!members.Contains(person)) members.Add(person);
+    return MakeSelectedPeopleList(members);
+}
+
+bool ReplacesStoredShifts(const ChangeNote& note) {
+    switch (note.Code()) {
+        case NOTE_CODE_REMOVED: return note.As<tCodeNote>().kind == LBL_SCHED;
+        case NOTE_LIMITS_REMOVED:
+        case NOTE_LIMITS_CHANGED:
+            return note.As<tLimitsNote>().hoursRecomputed || note.As<tLimitsNote>().shiftsChanged;
+        case NOTE_AUTOBREAK_CHANGED:
+        case NOTE_RELOAD_ALL: return true;
+        default: return false;
+    }
+}
+
+bool OpenSchedulerOn(const TFilter& filter, int day) {
+    tSchedState view = Config().state.sched;
+    view.viewFilter = filter;
+    view.centreTime = {day, kMinutesPerDay / 2};
+    TSchedSuper* open = TSchedSuper::Find();
+    if (open && !open->HasMemoryFor(view, Config().CurrentGrid())) return false;
+
+    BeginBusyCursor();
+    Config().state.sched = view;
+    if (open) open->GoToTime(view.centreTime);
+    RequestOpenWindow(WK_SCHED);
+    return true;
+}
+
+void OpenAddShift() {
+    if (!TSchedSuper::Find()) RequestOpenWindow(WK_SCHED);
+    RequestOpenWindow(WK_SCHPEO);
+}
+
+void OpenWeekReport(const TFilter& filter, int day, ReportId report) {
+    const TDateTime week(TDateTime(day, 0).WeekStart(), 0);
+    OpenReportWith({filter, week, week.PlusDays(kDaysPerWeek - 1), report});
 }
 
 void OpenPeopleWindowOn(std::optional<PersonId> person) {

@@ -15,7 +15,7 @@ class TSchedFilter;
 /// filter's people have. The cells follow edits of shifts, attendance and time away by themselves.
 class TRepCalCells : public TShiftCalCells {
 public:
-    /// The selection and its filter, which is registered for weekly totals, must outlive the cells.
+    /// The selection and its filter must outlive the cells.
     TRepCalCells(tSelectionData& selection, const TSchedFilter& filter, DayNumber centre, int shownRows);
 
     /// Selects the selection's days, and grays the calendar for a report that has no dates. Call it once the

@@ -1,5 +1,7 @@
 #include "scheduling/calendar/week_totals.h"
 
+#include <set>
+
 #include "core/db/sched_filter.h"
 #include "core/db/tables/hours_table.h"
 #include "core/services/prompts.h"
@@ -7,20 +9,10 @@
 namespace hv {
 namespace {
 
-/// The handle of the filter that selects everything.
-constexpr std::int16_t kAllShiftsHandle = 0;
-
-void AddChanges(THoursList& weeks, const THoursList& changes, std::int16_t handle, PersonId person) {
-    for (tHoursData change : changes) {
-        if (change.personId != handle) continue;
-        change.personId = person;
-        if (tHoursData* week = weeks.FindHours(change.weekStart, person)) {
-            week->AddTotals(change);
-        } else {
-            weeks.Insert(change);
-        }
-    }
-    weeks.RemoveIf([](const tHoursData& week) { return week.shiftCount <= 0; });
+void ReloadWeek(THoursList& weeks, const TDHours& hours, const TSchedFilter& filter, DayNumber weekStart) {
+    weeks.RemoveIf([weekStart](const tHoursData& week) { return week.weekStart == weekStart; });
+    const tHoursData week = hours.WeekTotalForFilter(filter, weekStart);
+    if (week.shiftCount > 0) weeks.Insert(week);
 }
 
 }  // namespace
@@ -32,9 +24,16 @@ void WeekTotals::Load(const TSchedFilter& filter) {
     hours.LoadForPerson(all_, kNoPerson);
 }
 
+// The weeks are read again, not added up: a load between the edit and its note has the change already.
 void WeekTotals::Follow(const THoursList& changes, const TSchedFilter& filter) {
-    AddChanges(matching_, changes, filter.handle, filter.person);
-    AddChanges(all_, changes, kAllShiftsHandle, kNoPerson);
+    std::set<DayNumber> changedWeeks;
+    for (const tHoursData& change : changes) changedWeeks.insert(change.weekStart);
+
+    const TOpen<TDHours> hours;
+    for (const DayNumber weekStart : changedWeeks) {
+        ReloadWeek(matching_, hours, filter, weekStart);
+        ReloadWeek(all_, hours, TSchedFilter(), weekStart);
+    }
 }
 
 }  // namespace hv

@@ -11,7 +11,7 @@ class WeekTotals {
 public:
     void Load(const TSchedFilter& filter);
 
-    /// Takes in the changes of a `NOTE_HOURS_TOTALS_CHANGED`. The filter must be registered.
+    /// Takes in the changes of a `NOTE_HOURS_TOTALS_CHANGED`.
     void Follow(const THoursList& changes, const TSchedFilter& filter);
 
     const THoursList& Matching() const { return matching_; }

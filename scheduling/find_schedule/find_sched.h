@@ -44,7 +44,7 @@ protected:
 private:
     void LayOut();
     void ApplyCriteria(const TFilter& criteria);
-    void LoadWeeks();
+    void ShowTotals();
     void RunSearch();
     void OpenScheduleList();
     void PrintReport() const;

@@ -267,17 +267,8 @@ void TSchedCells::BeginCellEdit(GridCell cell) {
 }
 
 bool TSchedCells::StoreEditText(GridCell cell, const std::string& text) {
-    const tShiftData before = command_.Current();
-    tShiftData typed = before;
-    const bool valid = cell.column == kStart ? typed.SetStartText(text)
-                       : cell.column == kEnd ? typed.SetEndText(text)
-                                             : typed.SetBreakText(BreakOf(cell.column), text);
-    if (!valid || typed == before) return valid;
-
-    if (!IsBreakColumn(cell.column)) typed.SetLocked(kAllBreaks, false);
-    command_.SetEdited(typed);
-    command_.Typing(DispatchMode::Now);
-    return true;
+    if (IsBreakColumn(cell.column)) return command_.TypeBreak(BreakOf(cell.column), text);
+    return command_.TypeTime(cell.column == kStart ? SpanEnd::Start : SpanEnd::End, text);
 }
 
 bool TSchedCells::FinishPendingEdit() {

@@ -39,6 +39,9 @@ public:
     /// Shows the span around a time, through the filter that is remembered in the configuration.
     void GoToTime(TDateTime centre);
 
+    /// Whether the shifts of another view could be loaded. If not, the user has been told.
+    bool HasMemoryFor(const tSchedState& state, const tGridSettings& grid) const;
+
     /// The commands of `TGraphControl`. Those of the date buttons need no control.
     void ControlCommand(int value, kit::Object* control) override;
     void DoCommand(CommandId command, const Payload& data) override;
@@ -70,7 +73,6 @@ private:
     void GoToStart(TDateTime start);
     void ScrollBy(int minutes);
     void CompleteMove();
-    bool HasMemoryFor(const tSchedState& state, const tGridSettings& grid) const;
     void ApplyFilter(const TFilter& filter);
     void Refresh();
     void ReloadShifts();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "commands/people_list_operations.h"
 #include "core/db/store.h"
 #include "core/services/memory_guard.h"
 #include "scheduling/scheduler/bar_graph.h"
@@ -20,13 +19,6 @@ namespace {
 
 /// How far the two inner date buttons move the view at each zoom level.
 constexpr std::array<int, kZoomLevels> kScrollSteps{5, 5, 15, 15, 30, 60, 120, 240};
-
-std::int64_t MemoryForPeopleListKb() {
-    constexpr int kBaseKb = 50;
-    constexpr int kPeopleInBase = 150;
-    constexpr int kPeoplePerKb = 10;
-    return kBaseKb + std::max(Store().names.Count() - kPeopleInBase, 0) / kPeoplePerKb;
-}
 
 }  // namespace
 
@@ -96,10 +88,9 @@ bool TSchedSuper::RunEditCommand(CommandId command, const Payload& data) {
         case CMD_SELECT_ALL:
             return unlessDragging([&] { command_.SelectAll(SelectableParts(), SelectMode::Announce); });
         case CMD_AUTOSCHEDULE_BREAKS: return unlessDragging([&] { command_.PlaceBreaks(); });
-        case CMD_LOCK: return unlessDragging([&] { LockSelection(command_); });
-        case CMD_CHANGE_PERSON: return unlessDragging([&] { ChangePersonOfSelection(command_); });
-        case CMD_SCHEDULE_TYPE_FIRST:
-            return unlessDragging([&] { command_.ChangeScheduleType(*data.As<CodeId>()); });
+        case CMD_LOCK:
+        case CMD_CHANGE_PERSON:
+        case CMD_SCHEDULE_TYPE_FIRST: return unlessDragging([&] { RunShiftItem(command_, command, data); });
         default: return false;
     }
 }
@@ -130,14 +121,11 @@ void TSchedSuper::UpdateViewItems() {
 // The filter.
 
 void TSchedSuper::ShowOnlySelectedPeople() {
-    if (!command_.HasSelection() || !CheckFreeMemory(MemoryForPeopleListKb())) return;
-    BeginBusyCursor();
-    TPeopleList people;
-    for (const tShiftData& shift : command_.Selection())
-        if (!people.Contains(shift.personId)) people.Add(shift.personId);
+    std::vector<PersonId> people;
+    for (const tShiftData& shift : command_.Selection()) people.push_back(shift.personId);
     TFilter filter = command_.Filter().Parts();
-    filter.person = MakeSelectedPeopleList(people);
-    if (filter.person != kNoList && filter.person != command_.Filter().person) ApplyFilter(filter);
+    filter.person = StoreSelectedPeople(people);
+    if (filter.person != kNoList && filter != command_.Filter().Parts()) SetFilter(filter);
 }
 
 // The view.
@@ -174,14 +162,11 @@ void TSchedSuper::SetTotalsPeriod(TotalsPeriod period) {
 }
 
 void TSchedSuper::PrintReport() const {
-    const TDateTime middle = command_.MidTime();
-    const TDateTime day(middle.Day(), 0);
-    const TDateTime week(middle.WeekStart(), 0);
+    const TDateTime day(command_.MidTime().Day(), 0);
     if (command_.IsBreaksView())
         OpenReportWith({command_.Filter(), day, day, ReportId::BreaksSchedule});
     else
-        OpenReportWith(
-            {command_.Filter(), week, week.PlusDays(kDaysPerWeek - 1), Config().state.lastScheduleReport});
+        OpenWeekReport(command_.Filter(), day.Day(), Config().state.lastScheduleReport);
 }
 
 // Found shifts.

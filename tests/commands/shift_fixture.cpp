@@ -39,17 +39,6 @@ ScriptedPrompter::Answer TypeTimes(std::string start, std::string end) {
     };
 }
 
-tPersHrsData EditTypicalDay(PersonId person, int weekday, const std::function<void(tPersHrsData&)>& edit) {
-    TOpen<TDPersHrs> table;
-    for (tPersHrsData& row : table.With(PersHrsKey::Person, {person})) {
-        if (row.OwningDay() != weekday) continue;
-        edit(row);
-        EXPECT_EQ(table.Rewrite(row), TBL_OK);
-        break;
-    }
-    return table.record;
-}
-
 ShiftFixture::ShiftFixture() {
     command.SetOwner(&menu);
     command.SetWindowList(&shown);

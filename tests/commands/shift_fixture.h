@@ -23,9 +23,6 @@ Lines Rota();
 /// Types two times into a question's fields and proceeds.
 ScriptedPrompter::Answer TypeTimes(std::string start, std::string end);
 
-/// Changes the row of one weekday, 0 for Sunday, of a typical week. Returns it as stored.
-tPersHrsData EditTypicalDay(PersonId person, int weekday, const std::function<void(tPersHrsData&)>& edit);
-
 /// A database with a Scheduler's command on two weeks from `kMonday`, followed as its window would.
 class ShiftFixture : public DatabaseFixture {
 protected:

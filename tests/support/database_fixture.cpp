@@ -68,6 +68,17 @@ PersonId AddPerson(std::string_view firstName, std::string_view lastName, Person
     return Store().names.Insert(name).personId;
 }
 
+tPersHrsData EditTypicalDay(PersonId person, int weekday, const std::function<void(tPersHrsData&)>& edit) {
+    TOpen<TDPersHrs> table;
+    for (tPersHrsData& row : table.With(PersHrsKey::Person, {person})) {
+        if (row.OwningDay() != weekday) continue;
+        edit(row);
+        EXPECT_EQ(table.Rewrite(row), TBL_OK);
+        break;
+    }
+    return table.record;
+}
+
 CodeId AddCode(LabelKind kind, std::string_view name) {
     TOpen<TDLabel> table(kind);
     TLabelList codes;

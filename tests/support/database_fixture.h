@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct PersonCodes {
 
 /// Adds the name, empty details and a typical week of seven days off, available all day.
 PersonId AddPerson(std::string_view firstName, std::string_view lastName, PersonCodes codes = {});
+
+/// Changes the row of one weekday, 0 for Sunday, of a typical week. Returns it as stored.
+tPersHrsData EditTypicalDay(PersonId person, int weekday, const std::function<void(tPersHrsData&)>& edit);
 
 /// Adds a code with the lowest free id. A schedule type gets the default limits.
 CodeId AddCode(LabelKind kind, std::string_view name);

@@ -125,7 +125,7 @@ void TSchedSuper::ShowOnlySelectedPeople() {
     for (const tShiftData& shift : command_.Selection()) people.push_back(shift.personId);
     TFilter filter = command_.Filter().Parts();
     filter.person = StoreSelectedPeople(people);
-    if (filter.person != kNoList && filter != command_.Filter().Parts()) SetFilter(filter);
+    if (filter.person != kNoList && filter != command_.Filter().Parts()) ApplyFilter(filter);
 }
 
 // The view.

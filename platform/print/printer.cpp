@@ -1,5 +1,7 @@
 #include "platform/print/printer.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -84,6 +86,16 @@ bool IsWholePdf(const QString& path) {
            file.readAll().contains("%%EOF");
 }
 
+/// Those that the file has, or that it would get if it were new.
+fs::perms PermissionsFor(const fs::path& file) {
+    std::error_code error;
+    if (const fs::file_status status = fs::status(file, error); fs::exists(status))
+        return status.permissions();
+    const mode_t mask = umask(0);
+    umask(mask);
+    return static_cast<fs::perms>(DEFFILEMODE & ~mask);
+}
+
 }  // namespace
 
 struct Printer::State {
@@ -122,11 +134,12 @@ bool Printer::State::StartFile() {
 
 bool Printer::State::EndFile() {
     if (!painter.end() || !IsWholePdf(draft.fileName())) return false;
-    if (QFile::exists(target)) draft.setPermissions(QFile::permissions(target));
     const fs::path written = QFile::encodeName(draft.fileName()).toStdString();
-    if (!os::SyncToDisk(written)) return false;
+    const fs::path file = QFile::encodeName(target).toStdString();
     std::error_code error;
-    fs::rename(written, QFile::encodeName(target).toStdString(), error);
+    fs::permissions(written, PermissionsFor(file), error);
+    if (!os::SyncToDisk(written)) return false;
+    fs::rename(written, file, error);
     return !error;
 }
 

@@ -5,6 +5,7 @@ namespace {
 
 constexpr int kTwipsPerPixel = 20;
 constexpr int kLinesPerPage = 66;
+constexpr int kSpacingPercent = 122;
 constexpr int kSideMargin = 8;
 constexpr int kSidewaysStep = 20;
 /// More than any line reaches beyond the height at which it is laid out.
@@ -29,7 +30,8 @@ std::int64_t ToPixels(std::int64_t twips) {
 }  // namespace
 
 TPreview::TPreview(const tReportHeading& heading, int widthFactor)
-    : engine_(*this, heading, {.scale = widthFactor, .heavyBorders = true}) {}
+    : engine_(*this, heading,
+              {.scale = widthFactor, .spacingPercent = kSpacingPercent, .heavyBorders = true}) {}
 
 kit::tScrollData TPreview::VerticalRange() const {
     const int shown = std::max(1, Height() / LinePixels());

@@ -8,7 +8,7 @@ namespace hv {
 bool TRTFPrinter::Prepare() {
     dotsPerInch_ = Device().DotsPerInch();
     pageWidth_ = ToTwips(Device().PageSize().width);
-    pageHeight_ = ToTwips(Device().PageSize().height);
+    pageHeight_ = std::max(ToTwips(Device().PageSize().height), kTwipsPerInch);
 
     const std::optional<ReportFonts> fonts = ReportFontsFor(Device());
     if (!fonts) return false;

@@ -276,7 +276,8 @@ void TRTFLayout::NewLine() {
     SetLineTop(borders);
 }
 
-void TRTFLayout::SetLineSpacing(int height) {
+void TRTFLayout::SetLineSpacing(int printedHeight) {
+    const int height = printedHeight * look_.spacingPercent / 100;
     if (CheckRoom(height) || AtPageTop()) return;
     state.y += height - ParagraphHeight();
     SetLineTop(paragraphBorders_);

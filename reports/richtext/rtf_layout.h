@@ -14,7 +14,8 @@ namespace hv {
 struct tRTFLook {
     static constexpr int kFullSize = 1000;
 
-    int scale = kFullSize;  ///< Of tab stops, limits and the body width, per mille.
+    int scale = kFullSize;     ///< Of tab stops, limits and the body width, per mille.
+    int spacingPercent = 100;  ///< Of the heights that `\sl` gives to lines.
     bool heavyBorders = false;
 
     constexpr int Scale(int twips) const {
@@ -73,7 +74,7 @@ private:
 
     void SetLineTop(const tRTFBorders& borders);
     void NewLine();
-    void SetLineSpacing(int height);
+    void SetLineSpacing(int printedHeight);
     void KeepTogether(int count);
     bool AtPageTop() const;
     /// Breaks the page unless there is that much room, and says whether it did.

@@ -2,6 +2,7 @@
 
 #include "core/services/config.h"
 #include "core/services/hv_file.h"
+#include "platform/print/printer.h"
 #include "reports/preview/preview_window.h"
 #include "shell/document_windows.h"
 #include "tests/support/driver/driver.h"
@@ -45,7 +46,7 @@ TEST_F(Preview, ScrollsToEveryEdgeOfTheReport) {
     app.Wheel("Line 0.", 2);
     EXPECT_FALSE(app.Shows("Line 0."));
     app.Keys("PgDown");
-    EXPECT_TRUE(app.Shows("Line 25."));
+    EXPECT_TRUE(app.Shows("Line 39."));
     app.Keys("End");
     EXPECT_TRUE(app.Shows("Foot 3"));
     app.Keys("Home");
@@ -68,6 +69,16 @@ TEST_F(Preview, PrintsThroughTheDialogAndStaysUsable) {
     EXPECT_EQ(PdfPages(pdf).size(), 3u);
     app.Keys("End");
     EXPECT_TRUE(app.Shows("Foot 3"));
+}
+
+TEST(PrintDialog, KeepsTheOrientationThatEachJobAsksFor) {
+    Driver app;
+    for (const auto orientation : {print::Orientation::Landscape, print::Orientation::Portrait}) {
+        Size page;
+        app.Run([&] { page = print::Printer::Ask(orientation, 3)->PageSize(); });
+        app.PrintTo(app.temp.Path() / "chart.pdf");
+        EXPECT_EQ(page.width > page.height, orientation == print::Orientation::Landscape);
+    }
 }
 
 TEST_F(Preview, DeletesItsFileWhenItCloses) {

@@ -28,13 +28,12 @@ int AskWhomToUncheck(int shown, int hidden, std::string_view listName) {
     MessageBox box;
     box.title = Msg::UncheckHiddenTitle;
     box.body = MessageText(Msg::UncheckHidden, hidden, listName);
-    box.buttons = {{Msg::UncheckAllButton, kUncheckEverybody}};
+    box.buttons = {{Msg::UncheckAllButton, kUncheckEverybody}, {Msg::UncheckCancelButton, kUncheckNobody}};
     if (shown > 0) {
-        box.buttons.push_back({Msg::UncheckShownButton, kUncheckShown});
+        box.buttons.insert(box.buttons.begin() + 1, {Msg::UncheckShownButton, kUncheckShown});
         box.defaultButton = 0;
+        box.cancelButton = 2;
     }
-    box.cancelButton = static_cast<int>(box.buttons.size());
-    box.buttons.push_back({Msg::UncheckCancelButton, kUncheckNobody});
     return ShowMessageBox(box);
 }
 

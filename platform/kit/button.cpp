@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 #include "platform/kit/qt/convert.h"
@@ -24,6 +25,16 @@ std::vector<RadioButton*> GroupOf(const RadioButton& radio) {
         if (auto* member = dynamic_cast<RadioButton*>(sibling.get())) group.push_back(member);
     return group;
 }
+
+/// Qt leaves room for the default button's heavy outline only around an "auto default" button, which would
+/// also stop being the default when the focus leaves it.
+class PushWidget : public QPushButton {
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override {
+        QPushButton::initStyleOption(option);
+        option->features.setFlag(QStyleOptionButton::AutoDefaultButton, isDefault());
+    }
+};
 
 /// A click never clears a radio button, and the kit keeps the group.
 class RadioWidget : public QRadioButton {
@@ -69,7 +80,7 @@ int Button::NaturalWidth() const {
 }
 
 PushButton::PushButton(const Rect& bounds, std::string_view text)
-    : Button(std::make_unique<Native>(new QPushButton), bounds, text) {}
+    : Button(std::make_unique<Native>(new PushWidget), bounds, text) {}
 
 void PushButton::SetBitmap(const Bitmap& normal, const Bitmap& disabled) {
     QIcon icon(QPixmap::fromImage(qt::ToQt(normal)));

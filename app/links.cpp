@@ -1,5 +1,6 @@
 #include "app/links.h"
 
+#include "coach/coach_host.h"
 #include "people/find/find_people.h"
 #include "people/lists/list_dialogs.h"
 #include "people/window/people_window.h"
@@ -49,6 +50,7 @@ tLinks ProgramLinks() {
     links.resetReportFonts = ResetReportFonts;
 
     // The Coach.
+    links.makeCoach = [] { return std::make_unique<TCoachHost>(); };
 
     return links;
 }

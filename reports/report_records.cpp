@@ -95,8 +95,7 @@ LabelKind HistoryCodesOf(ReportKind kind) {
 }
 
 std::string HistoryCodeName(ReportKind kind, CodeId code) {
-    const LabelKind codes = HistoryCodesOf(kind);
-    return Store().HasCode(codes, code) ? Store().CodeName(codes, code) : MessageText(Msg::Unknown);
+    return CodeNameOrUnknown(HistoryCodesOf(kind), code);
 }
 
 THistoryList HistoryOf(const TDHistory& table, PersonId person, const tSelectionData& selection,

@@ -8,6 +8,7 @@
 #include "core/db/tables/name_table.h"
 #include "core/db/tables/people_list_tables.h"
 #include "core/services/messages.h"
+#include "texts/database.h"
 #include "texts/records.h"
 
 namespace hv {
@@ -126,6 +127,10 @@ void FreeStore() {
 
 std::string CodeNameOrAll(LabelKind kind, CodeId code) {
     return code == kNoCode ? MessageText(Msg::AllSelected) : Store().CodeName(kind, code);
+}
+
+std::string CodeNameOrUnknown(LabelKind kind, CodeId code) {
+    return Store().HasCode(kind, code) ? Store().CodeName(kind, code) : MessageText(Msg::Unknown);
 }
 
 std::string PersonOrListName(PersonId person) {

@@ -79,6 +79,9 @@ void FreeStore();
 std::string CodeNameOrAll(LabelKind kind, CodeId code);
 std::string PersonOrListName(PersonId person);
 
+/// The name of a record's code, or the word for one that no longer exists.
+std::string CodeNameOrUnknown(LabelKind kind, CodeId code);
+
 /// Whether a work group is in the store. Unless `strict`, kNoCode passes too.
 bool GroupExists(CodeId group, bool strict);
 

@@ -1,6 +1,7 @@
 #include "people/history/annual_total.h"
 
 #include "commands/history_edit_cmd.h"
+#include "core/db/store.h"
 #include "people/history/history_cells.h"
 
 namespace hv {
@@ -38,7 +39,7 @@ void TAnnualTotal::Paint(const Rect& /*area*/) {
     Pen().DrawRect(box, Fill::Yes);
     Pen().DrawLine(nameWidth_, 1, nameWidth_, box.bottom - 1, Colour::DarkGray);
     Pen().DrawTextIn({kTextInset, 0, nameWidth_ - 1, box.bottom},
-                     HistoryCodeName(command_.CodeKind(), command_.CurrentCode()));
+                     CodeNameOrUnknown(command_.CodeKind(), command_.CurrentCode()));
     Pen().DrawTextIn({nameWidth_, 0, box.right - kTextInset, box.bottom}, DayCountText(Compute()),
                      Alignment::Right);
 }

@@ -4,9 +4,7 @@
 
 #include "commands/history_edit_cmd.h"
 #include "core/db/store.h"
-#include "core/services/messages.h"
 #include "core/services/text_utils.h"
-#include "texts/database.h"
 
 namespace hv {
 namespace {
@@ -19,10 +17,6 @@ std::vector<tColumnData> RunColumns() {
 }
 
 }  // namespace
-
-std::string HistoryCodeName(LabelKind kind, CodeId code) {
-    return Store().HasCode(kind, code) ? Store().CodeName(kind, code) : MessageText(Msg::Unknown);
-}
 
 std::string DayCountText(double days) {
     return FormatReal(days, 5, 1);
@@ -63,7 +57,7 @@ std::string THistoryCells::CellText(GridCell cell) const {
     switch (cell.column) {
         case kFrom: return TDateTime(run.days.first, 0).Format(DTF_DATE);
         case kTo: return TDateTime(run.days.last, 0).Format(DTF_DATE);
-        case kCode: return HistoryCodeName(command_.CodeKind(), run.code);
+        case kCode: return CodeNameOrUnknown(command_.CodeKind(), run.code);
         default: return DayCountText(run.total);
     }
 }

@@ -49,9 +49,6 @@ private:
     std::vector<Run> runs_;
 };
 
-/// The name of an attendance or time-away code, or the word for one that no longer exists.
-std::string HistoryCodeName(LabelKind kind, CodeId code);
-
 /// A number of whole and half days.
 std::string DayCountText(double days);
 

@@ -3,7 +3,6 @@
 #include "core/db/store.h"
 #include "core/services/messages.h"
 #include "core/services/text_utils.h"
-#include "texts/database.h"
 
 namespace hv {
 namespace {
@@ -17,10 +16,6 @@ std::vector<tColumnData> PeopleColumns(int nameIndent) {
             kCode,
             kCode,
             {.maxLength = 40, .width = kCodeWidth, .separator = Separator::None}};
-}
-
-std::string NameOfCode(LabelKind kind, CodeId code) {
-    return Store().HasCode(kind, code) ? Store().CodeName(kind, code) : MessageText(Msg::Unknown);
 }
 
 }  // namespace
@@ -55,11 +50,12 @@ std::string TPeopleListBaseCells::CellText(GridCell cell) const {
     const Row& row = rows_[cell.row];
     switch (cell.column) {
         case kNameColumn: return row.name.FullName();
-        case kGroupColumn: return NameOfCode(LBL_GROUP, row.name.group);
-        case kTitleColumn: return NameOfCode(LBL_TITLE, row.name.title);
+        case kGroupColumn: return CodeNameOrUnknown(LBL_GROUP, row.name.group);
+        case kTitleColumn: return CodeNameOrUnknown(LBL_TITLE, row.name.title);
         default:
-            return thirdColumn_ == TShowColumnMenu::kNotes ? row.noteLine
-                                                           : NameOfCode(LBL_LIMCODE, row.name.scheduleType);
+            return thirdColumn_ == TShowColumnMenu::kNotes
+                       ? row.noteLine
+                       : CodeNameOrUnknown(LBL_LIMCODE, row.name.scheduleType);
     }
 }
 

@@ -113,7 +113,7 @@ bool TExport::ToFile(const std::filesystem::path& path) const {
 
 bool TExport::ToClipboard() const {
     if (!CheckFreeMemory(std::ssize(text_) * kClipboardBytesPerCharacter / 1024, Report::Silent)) {
-        ShowMessage(Msg::ClipboardExportTitle, Msg::ExportTooLargeForClipboard);
+        ShowMessageText(Msg::ClipboardExportTitle, MessageText(Msg::ExportTooLargeForClipboard));
         return false;
     }
     kit::SetClipboardText(text_);
@@ -283,10 +283,13 @@ void TExport::WriteHeader(const Fields& titles) {
 }
 
 void TExport::WriteRecord(PersonId person, const Fields& fields) {
-    const tNameData& name = Store().NameOf(person);
-    WriteLine({name.lastName.Str(), name.firstName.Str(), name.initial.Str(),
-               DetailsOf(details_, person).companyId.Str()},
-              fields);
+    Fields& first = nameFields_[person];
+    if (first.empty()) {
+        const tNameData& name = Store().NameOf(person);
+        first = {name.lastName.Str(), name.firstName.Str(), name.initial.Str(),
+                 DetailsOf(details_, person).companyId.Str()};
+    }
+    WriteLine(first, fields);
     ++recordCount_;
 }
 

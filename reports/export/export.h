@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/db/sched_filter.h"
@@ -64,6 +65,7 @@ private:
     TSchedFilter options_;
     TNameList people_;
     TOpen<TDPersInfo> details_;
+    std::unordered_map<PersonId, Fields> nameFields_;
     TProgressDialog progress_;
     std::string text_;
     int recordCount_ = 0;

@@ -11,6 +11,9 @@ namespace {
 /// Notes are measured in this font, which is wider than any that a template sets them in.
 constexpr int kMeasuringFont = 1;
 
+/// Wider paper does not make the report's body wider.
+constexpr int kWidestLine = kReportBodyWidth * 6 / 5;
+
 /// Breaks a text into lines at its blanks, and within a word only if that fills a line by itself.
 class NoteWrapper {
 public:
@@ -35,7 +38,9 @@ private:
         return text.substr(0, text.find_first_of(" \n"));
     }
 
-    bool Fills(const std::string& text) const { return device_.TextWidth(text) >= device_.LineWidth(); }
+    bool Fills(const std::string& text) const {
+        return device_.TextWidth(text) >= std::min(device_.LineWidth(), kWidestLine);
+    }
 
     void AddBlank(std::string_view nextWord) {
         if (!nextWord.empty() && !line_.empty() && Fills(line_ + std::string(nextWord)))

@@ -88,7 +88,7 @@ TEST_F(FileTest, AReplacementThatFailsLeavesTheEarlierFile) {
     };
 
     const ErrorCode error = RaisedBy([&] {
-        const FileSizeLimit limit(100);
+        const test::FileSizeLimit limit(100);
         replace(std::string(200, 'x'));
     });
 

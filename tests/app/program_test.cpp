@@ -83,6 +83,14 @@ TEST(Program, DoesNotStartOrSaveWithAFileMissing) {
     EXPECT_TRUE(fs::is_empty(app.temp / "data"));
 }
 
+TEST(Program, NeedsTheReportTemplates) {
+    Driver app(Driver::kNotStarted);
+    fs::remove(app.temp / "program/WEEKOVER.RQT");
+    app.Start();
+    app.ExpectBox("WEEKOVER.RQT is missing");
+    EXPECT_EQ(app.ExitCode(), 1);
+}
+
 TEST(Program, ShowsTheFirstLineOfTheVersionFile) {
     const std::pair<std::string, std::string> cases[] = {
         {"Version 2 ^b 100%\r\nsecond", "Version 2 ^b 100%"},

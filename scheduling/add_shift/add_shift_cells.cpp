@@ -20,17 +20,17 @@ std::vector<tColumnData> ColumnTable() {
     const auto number = [](int width, Separator separator, bool editable = false) {
         return tColumnData{6, width, Alignment::Right, separator, editable};
     };
-    return {{40, 110, Alignment::Left, Separator::Black},
-            {40, 100, Alignment::Left, Separator::Black},
-            number(36, Separator::Gray),
-            number(36, Separator::Black),
-            number(36, Separator::Gray),
-            number(36, Separator::Black),
-            number(30, Separator::Black),
+    return {{40, 130, Alignment::Left, Separator::Black},
+            {40, 105, Alignment::Left, Separator::Black},
+            number(41, Separator::Gray),
             number(41, Separator::Black),
-            number(44, Separator::Gray, true),
-            number(44, Separator::Black, true),
-            number(30, Separator::Black)};
+            number(41, Separator::Gray),
+            number(41, Separator::Black),
+            number(34, Separator::Black),
+            number(41, Separator::Black),
+            number(51, Separator::Gray, true),
+            number(51, Separator::Black, true),
+            number(34, Separator::Black)};
 }
 
 bool IsShiftSide(GridCell cell) {

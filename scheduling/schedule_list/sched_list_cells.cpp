@@ -8,10 +8,10 @@ namespace hv {
 namespace {
 
 std::vector<tColumnData> ColumnTable() {
-    return {{60, 160, Alignment::Left, Separator::Black}, {11, 80, Alignment::Right, Separator::Black},
-            {6, 44, Alignment::Right, Separator::Gray},   {6, 44, Alignment::Right, Separator::Black},
-            {40, 99, Alignment::Left, Separator::Black},  {40, 99, Alignment::Left, Separator::Black},
-            {5, 36, Alignment::Right, Separator::Black}};
+    return {{60, 160, Alignment::Left, Separator::Black}, {11, 84, Alignment::Right, Separator::Black},
+            {6, 51, Alignment::Right, Separator::Gray},   {6, 51, Alignment::Right, Separator::Black},
+            {40, 105, Alignment::Left, Separator::Black}, {40, 105, Alignment::Left, Separator::Black},
+            {5, 40, Alignment::Right, Separator::Black}};
 }
 
 }  // namespace

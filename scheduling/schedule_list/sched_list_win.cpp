@@ -14,9 +14,9 @@ enum SortControl : int { kSortByDate = 2350, kSortByName = 2351 };
 
 // The band above the grid.
 constexpr int kBandHeight = 38;
-constexpr Rect kTitleBox = Rect::At(4, 4, 404, 30);
-constexpr int kSortLeft = 410;
-constexpr int kSortLabelWidth = 50;
+constexpr Rect kTitleBox = Rect::At(4, 4, 432, 30);
+constexpr int kSortLeft = kTitleBox.right + 3;
+constexpr int kSortLabelWidth = 54;
 constexpr int kDateRadioWidth = 52;
 constexpr int kNameRadioWidth = 86;
 constexpr int kTextInset = 3;

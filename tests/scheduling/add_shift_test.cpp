@@ -165,8 +165,8 @@ TEST_F(AddShiftTest, TypesOverAShiftAndCopiesItIntoTheTypicalWeek) {
     app.Click(Cell(0, kStart));
     app.Type("17\n");
     EXPECT_THAT(Names(), ElementsAre("Ada Lind", "Ada Lind", "Ben Moss", "Cy Nash"));
-    EXPECT_EQ(Times(0, kTypicalStart), "8:00-16:00");
-    EXPECT_EQ(Times(1, kStart), "17:00-19:00");
+    EXPECT_EQ(Times(1, kTypicalStart), "8:00-16:00");
+    EXPECT_EQ(Times(0, kStart), "17:00-19:00");
     app.Keys("Enter");
     EXPECT_EQ(Times(1, kTypicalStart), "17:00-19:00");
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "commands/people_cmd.h"
 #include "commands/people_list_operations.h"
 #include "core/db/store.h"
 #include "core/services/memory_guard.h"
@@ -204,6 +205,22 @@ TEST_F(FindSchedTest, AListClosesWithItsPeopleListAndTheCriteriaOpen) {
     app.Run([&] { DeletePeopleList(early); });
     EXPECT_EQ(FindDocumentWindow(WK_SCHLIST), nullptr);
     EXPECT_EQ(app.ValueOf("People"), "All");
+}
+
+TEST_F(FindSchedTest, ADeletedPersonLeavesEveryWindow) {
+    Start();
+    app.Click(Week(0));
+    app.Press("List");
+    app.Menu("Scheduler>Schedule People");
+    app.Keys("Ctrl+A");
+    app.Run([this] {
+        TPeopleCmd command(ben);
+        if (command.Load()) command.DoDelete();
+    });
+    EXPECT_THAT(Listed(), ElementsAre("Ada Mon", "Ada Wed"));
+    EXPECT_EQ(Marks(kMonday), "#.#....");
+    EXPECT_TRUE(app.Shows("Ada Lind"));
+    EXPECT_FALSE(app.Shows("Ben Moss"));
 }
 
 TEST(ScheduleListTest, HoldsAtMost4000Shifts) {

@@ -1,11 +1,14 @@
 #include "app/links.h"
 
 #include "coach/coach_host.h"
+#include "core/services/config.h"
 #include "people/find/find_people.h"
 #include "people/lists/list_dialogs.h"
 #include "people/window/people_window.h"
 #include "reports/printing/report_fonts.h"
 #include "reports/report_registry.h"
+#include "reports/window/report_output.h"
+#include "reports/window/report_window.h"
 #include "scheduling/add_shift/add_shift.h"
 #include "scheduling/find_schedule/find_sched.h"
 #include "scheduling/scheduler/sched_super.h"
@@ -44,6 +47,11 @@ tLinks ProgramLinks() {
     // Settings.
 
     // Reports: their windows, names and fonts.
+    links.windows[WK_PRINTREP] = Make<TReportWindow>;
+    links.windows[WK_SHIFTCHART] = []() -> std::unique_ptr<THVWindow> {
+        PrintShiftChart(Config().state.reportSelection);
+        return nullptr;  // The charts are only printed, so no window stays.
+    };
     links.reportName = [](ReportId report) { return std::string(GetReportDescriptor(report).title); };
     links.fontScale = GetFontScale;
     links.setFontScale = SetFontScale;

@@ -1,6 +1,5 @@
 #include "coach/lessons/how_use_disp_filters.h"
 
-#include "coach/lessons/coach_find_sched_cmd.h"
 #include "coach/lessons/people_advice.h"
 #include "core/db/store.h"
 #include "texts/coach.h"
@@ -86,19 +85,25 @@ int TCoachHowUseDispFilters::Step(const tCoachEvent& event) {
                                                                        : Msg::FilterLessonOpen));
         return kOpenFS;
     }
-    if (!event.Is(NOTE_COACH_CHOOSE_CANCEL)) Describe(*search);
+    if (!event.Is(NOTE_COACH_CHOOSE_CANCEL)) {
+        BeginBusyCursor();
+        if (!event.Is(NOTE_DAY_RANGES_CHANGED)) SearchAllDays(search->Filter());
+        Describe(*search);
+    }
     Window()->SetButtonText(MessageText(Msg::CoachDoneButton));
     ShowText(kChecklistStep, advice_);
     return kChooseStuff;
 }
 
+void TCoachHowUseDispFilters::SearchAllDays(const TSchedFilter& filter) {
+    peopleOnAllDays_ = allDays_.emplace(filter).CountPeople();
+}
+
 void TCoachHowUseDispFilters::Describe(const TFindSchedCmd& search) {
-    BeginBusyCursor();
-    const TCoachFindSchedCmd allDays(search.Filter());
     const int shifts = search.SelectionTotals().shifts;
-    UpdateCoachWindow(MessageText(Msg::FilterChecklistPage, shifts, allDays.CountMatches(),
-                                  shifts > 0 ? search.Search() : 0, allDays.CountPeople()));
-    advice_ = shifts > 0 ? "" : ExplainNoShifts(search, allDays) + kNewLine;
+    UpdateCoachWindow(MessageText(Msg::FilterChecklistPage, shifts, allDays_->CountMatches(),
+                                  shifts > 0 ? search.Search() : 0, peopleOnAllDays_));
+    advice_ = shifts > 0 ? "" : ExplainNoShifts(search, *allDays_) + kNewLine;
     advice_ += MessageText(Msg::FilterTryMore);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "coach/lessons/coach_find_sched_cmd.h"
 #include "coach/lessons/coach_fs.h"
 
 namespace hv {
@@ -14,9 +16,12 @@ public:
 
 private:
     int Step(const tCoachEvent& event) override;
+    void SearchAllDays(const TSchedFilter& filter);
     void Describe(const TFindSchedCmd& search);
     int ChooserOpened(const tCoachEvent& event);
 
+    std::optional<TCoachFindSchedCmd> allDays_;
+    int peopleOnAllDays_ = 0;
     std::string advice_;
 };
 

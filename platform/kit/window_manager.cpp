@@ -139,6 +139,9 @@ void WindowManager::Close(Window& window) {
     const bool wasFront = entry == entries_.begin();
     if (entry->owned) DeleteLater(std::move(entry->owned));
     entries_.erase(entry);
+    // A tool window gets the keyboard only when the user turns to it.
+    const auto isNoTool = [](const Entry& each) { return each.window->Style() != WindowStyle::Tool; };
+    if (wasFront) std::ranges::stable_partition(entries_, isNoTool);
     window.Uncreate();
     qt::OuterWidgetOf(window).hide();
     qt::SyncBusyPointer();

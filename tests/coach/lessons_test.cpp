@@ -3,6 +3,7 @@
 #include "coach/window/coach_dialog.h"
 #include "commands/people_list_operations.h"
 #include "core/services/config.h"
+#include "people/lists/new_list.h"
 #include "scheduling/find_schedule/fs_cal_cells.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/driver/driver.h"
@@ -190,6 +191,7 @@ TEST_F(CoachTest, CountsAndExplainsWhatFiltersMatch) {
         return HasSubstr("Shifts\t" + shifts + "\nPeople with shifts\t" + people + "\n");
     };
     app.Keys("Ctrl+F");
+    EXPECT_LE(Window().Bounds().right, kit::ScreenArea().right);
     EXPECT_THAT(Driver::Text(Window()), counts("1\t3", "1\t2"));
     EXPECT_THAT(Window().BoxText(), testing::StartsWith("A shift must meet"));
 
@@ -323,6 +325,13 @@ TEST_F(CoachTest, RunsOneLessonAtATimeAndCanBeLeftBesideADialog) {
     EXPECT_FALSE(app.IsMenuEnabled("Coach"));
     app.Run([] { Coach().RunCommand(CMD_COACH_COPY_SCHED); });
     app.ExpectBox("one lesson at a time");
+
+    app.Menu("Lists>New");
+    app.Click(Window());
+    EXPECT_TRUE(CoachWindowHasFocus());
+    app.Click(app.Get<TNewList>().NameField());
+    app.Keys("Esc");
+    EXPECT_FALSE(CoachWindowHasFocus());
 
     app.Menu("Lists>New");
     EndWith("Cancel");

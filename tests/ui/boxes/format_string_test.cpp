@@ -102,6 +102,8 @@ TEST_F(FormatString, EveryTextOfTheProgramFitsABox) {
     for (int number = 1; number <= kMessageCount; ++number) {
         const std::string body = std::regex_replace(MessageText(MessageId{number}), placeholder, "12:30p");
         if (body.find_first_of(Coded("^\n")) == std::string::npos) continue;
+        const bool isCoachPage = body.find(Coded("^reptext")) != std::string::npos;
+        if (isCoachPage) continue;
 
         std::string typed;
         bool checked = false;

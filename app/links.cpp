@@ -12,6 +12,7 @@
 #include "scheduling/add_shift/add_shift.h"
 #include "scheduling/find_schedule/find_sched.h"
 #include "scheduling/scheduler/sched_super.h"
+#include "settings/settings_window.h"
 #include "shell/hv_window.h"
 
 namespace hv {
@@ -45,6 +46,7 @@ tLinks ProgramLinks() {
     };
 
     // Settings.
+    links.windows[WK_SETTINGS] = Make<TSettingsWindow>;
 
     // Reports: their windows, names and fonts.
     links.windows[WK_PRINTREP] = Make<TReportWindow>;

@@ -8,9 +8,11 @@
 #include "commands/backup_cmd.h"
 #include "core/db/database.h"
 #include "core/db/sched_filter.h"
+#include "core/db/tables/batch.h"
 #include "core/db/tables/shift_table.h"
 #include "core/lists/shift_list.h"
 #include "core/services/directories.h"
+#include "settings/general/counting_rules.h"
 #include "tests/support/database_fixture.h"
 
 namespace hv::bench {
@@ -99,6 +101,32 @@ void RestoreBackup(benchmark::State& state) {
     Measure(state, [&] { return database.backup.DoRestore() == EditResult::Done; });
 }
 
+void MoveWeekStart(benchmark::State& state) {
+    const Generated database;
+    Measure(state, [] { return ChangeWeekStart(0); });
+}
+
+void CountByEndDay(benchmark::State& state) {
+    const Generated database;
+    Measure(state, [] { return ChangeShiftDay(true); });
+}
+
+void GiveEveryShiftABreak() {
+    TBatch batch;
+    TOpen<TDShift> table;
+    for (tShiftData& shift : table.All(ShiftKey::Id)) {
+        shift.breaks[0] = shift.start.PlusMinutes(2 * kMinutesPerHour);
+        table.Rewrite(shift);
+    }
+    batch.Commit();
+}
+
+void SwitchBreaksOff(benchmark::State& state) {
+    const Generated database;
+    GiveEveryShiftABreak();
+    Measure(state, [] { return SwitchBreaks(false); });
+}
+
 void PlainInsertOfAll(benchmark::State& state) {
     const std::vector<tShiftData>& shifts = ManyShifts();
     PlainShifts table;
@@ -119,6 +147,9 @@ BENCHMARK(PlainWalkOfWeek)->Iterations(30)->Repetitions(3)->Unit(benchmark::kMil
 BENCHMARK(WriteBackup)->Iterations(5)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainScan)->Iterations(5)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(RestoreBackup)->Iterations(1)->Repetitions(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveWeekStart)->Iterations(1)->Repetitions(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(CountByEndDay)->Iterations(1)->Repetitions(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(SwitchBreaksOff)->Iterations(1)->Repetitions(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainInsertOfAll)->Iterations(1)->Repetitions(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(AddOneShift)
     ->Arg(5'000)
@@ -130,6 +161,9 @@ BENCHMARK(AddOneShift)
 const Goal kLoad{"load_week", "LoadWeek", "PlainWalkOfWeek", 10};
 const Goal kBackup{"write_backup", "WriteBackup", "PlainScan", 5};
 const Goal kRestore{"restore_backup", "RestoreBackup", "PlainInsertOfAll", 3};
+const Goal kWeekStart{"change_week_start", "MoveWeekStart", "PlainInsertOfAll", 3};
+const Goal kShiftDay{"change_shift_day", "CountByEndDay", "PlainInsertOfAll", 3};
+const Goal kBreaks{"switch_breaks_off", "SwitchBreaksOff", "PlainInsertOfAll", 3};
 const Goal kAdd{"add_one_shift", "AddOneShift/500000", "AddOneShift/5000", 2};
 
 }  // namespace

@@ -58,8 +58,8 @@ inline constexpr int kNameWidth = DialogScaleX(132);  ///< A list or field of na
 inline constexpr int kNameListWidth = kNameWidth + kScrollBarWidth + 5;
 inline constexpr int kWideButtonWidth = DialogScaleX(100);
 inline constexpr int kSchedulerOptionsHeight = 3 * kControlHeight + 16;
-inline constexpr int kSettingsWindowWidth = DialogScaleHalfX(586) + 2 * (DialogScaleHalfX(132) - kNameWidth);
-inline constexpr int kSettingsWindowHeight = DialogScaleHalfY(390);
+inline constexpr int kSettingsWindowWidth = DialogScaleX(650);
+inline constexpr int kSettingsWindowHeight = DialogScaleY(430);
 inline constexpr int kPeopleWindowWidth = DialogScaleX(621) + 29;
 inline constexpr int kPeopleWindowHeight = 3 * kControlHeight + 7 * kGridRowHeight + 215;
 

@@ -7,12 +7,15 @@
 #include "core/db/store.h"
 #include "core/db/tables/hours_table.h"
 #include "core/db/tables/isam_library.h"
+#include "core/db/tables/pers_hrs_table.h"
 #include "core/db/tables/table_layer.h"
 #include "core/services/directories.h"
+#include "core/services/hv_file.h"
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
 #include "platform/os/directory_lock.h"
 #include "platform/os/encoding.h"
+#include "platform/os/files.h"
 #include "texts/database.h"
 #include "texts/services.h"
 
@@ -33,6 +36,15 @@ void UnderWaitMessage(Work work) {
     ShowWaitMessage(Msg::RebuildingTables);
     const ScopeExit hide(HideWaitMessage);
     work();
+}
+
+std::filesystem::path RecountMarkPath() {
+    return DataDirectory() / "RECOUNT.TMP";
+}
+
+void RemoveRecountMark() {
+    std::error_code ignored;
+    std::filesystem::remove(RecountMarkPath(), ignored);
 }
 
 bool HoursAreInDoubt() {
@@ -74,8 +86,21 @@ void OpenDatabase() {
 
     // The rebuild is one batch, so a crash in it leaves the hours, and the reason to doubt them, as they
     // were.
-    if (HoursAreInDoubt()) UnderWaitMessage([] { TDHours().RebuildFromShifts(); });
+    std::error_code ignored;
+    const bool recount = std::filesystem::exists(RecountMarkPath(), ignored);
+    if (recount) TDPersHrs().RebuildAll();
+    if (recount || HoursAreInDoubt()) UnderWaitMessage([] { TDHours().RebuildFromShifts(); });
     Isam().clear_interrupted_commit();
+    RemoveRecountMark();
+}
+
+TRecountMark::TRecountMark() {
+    THVFile(RecountMarkPath()).Open(FileMode::Create);
+    os::SyncToDisk(DataDirectory());
+}
+
+TRecountMark::~TRecountMark() {
+    RemoveRecountMark();
 }
 
 void CloseDatabase() {

@@ -17,6 +17,16 @@ void StartDatabase();
 /// and computes the weekly hours anew if there is reason to doubt them.
 void OpenDatabase();
 
+/// Held while a setting by which shifts are counted is saved and its totals are committed, which cannot be
+/// one write. A start after a crash in between computes the totals anew, by whichever setting it finds.
+class TRecountMark {
+public:
+    TRecountMark();
+    ~TRecountMark();
+    TRecountMark(const TRecountMark&) = delete;
+    TRecountMark& operator=(const TRecountMark&) = delete;
+};
+
 /// Ends the record manager and gives up the data directory. It does no harm when the database is not open.
 void CloseDatabase();
 

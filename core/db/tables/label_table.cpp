@@ -62,4 +62,9 @@ const std::string& LabelCategoryName(LabelKind kind) {
     return MessageText(Msg::CodeKindJobTitle + kind);
 }
 
+std::string LabelCategorySingular(LabelKind kind) {
+    const std::string& plural = LabelCategoryName(kind);
+    return plural.substr(0, plural.size() - 1);
+}
+
 }  // namespace hv

@@ -30,7 +30,8 @@ private:
 /// The codes that a table holds. Any other than a code table is an internal error.
 LabelKind LabelKindOf(TableKind table);
 
-/// What messages call a kind of code: "Job Title".
+/// What messages call a code list, "Job Titles", and one of its codes, "Job Title".
 const std::string& LabelCategoryName(LabelKind kind);
+std::string LabelCategorySingular(LabelKind kind);
 
 }  // namespace hv

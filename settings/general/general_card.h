@@ -1,0 +1,26 @@
+#pragma once
+
+#include "commands/label_edit_cmd.h"
+#include "settings/settings_card.h"
+
+namespace hv {
+
+class TGeneralLabelWindow;
+class TString;
+
+/// The company's name, the rules by which time is shown and counted, and five of the code lists.
+class TGeneralCard : public TSettingsCard {
+public:
+    explicit TGeneralCard(const Rect& bounds);
+
+protected:
+    bool MayLeave(const kit::Object* target) override;
+    void TakeFirstFocus() override;
+
+private:
+    TLabelEditCmd command_;
+    TString* companyName_;
+    TGeneralLabelWindow* codes_;
+};
+
+}  // namespace hv

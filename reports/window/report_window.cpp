@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kCalendarRows = 19;
 constexpr int kMargin = 8;
-constexpr int kDatesHeight = 60;
+constexpr int kDatesHeight = 52;
 constexpr int kExportCaptionWidth = 72;
 constexpr Rect kButton = Rect::At(0, 0, DialogScaleX(72), metrics::kButtonHeight);
 
@@ -103,8 +103,8 @@ void TReportWindow::Paint(const Rect& area) {
 }
 
 void TReportWindow::PaintDates() {
-    constexpr int kInset = 6;
-    constexpr int kBetween = 28;
+    constexpr int kInset = 5;
+    constexpr int kBetween = 22;
     const Rect heading = Rect::At(datesBox_.TopLeft(), {datesBox_.Width(), metrics::kControlHeight});
     Pen().DrawEtchedBox(datesBox_);
     Pen().DrawRaisedLabel(heading, MessageText(Msg::ReportDatesHeading), false);

@@ -149,6 +149,7 @@ TEST(SettingsWindow, ADeclinedRecountPutsTheControlBackAndAnAcceptedOneClosesThe
     EXPECT_TRUE(IsChecked(app, "Start Day"));
     EXPECT_FALSE(IsChecked(app, "End Day"));
 
+    ASSERT_THAT(Driver::Text(*TSchedSuper::Find()), HasSubstr("23:00"));
     app.Press("12-hour");
     EXPECT_THAT(Driver::Text(*TSchedSuper::Find()), Not(HasSubstr("23:00")));
 
@@ -200,6 +201,17 @@ TEST(SettingsWindow, TheGridCardKeepsAnIncrementForEachScaleAndAnOpenSchedulerFo
     app.ExpectBox("memory");
     EXPECT_EQ(app.ValueOf("Time scale"), "300%");
     EXPECT_EQ(Config().prefs, expected);
+}
+
+TEST(SettingsWindow, PrintReportChoosesEverybodysDetails) {
+    Driver app([] {
+        AddPerson("Ada", "Lind");
+        Config().state.reportSelection.filter.group = AddCode(LBL_GROUP, "Kitchen");
+    });
+    app.Keys("Ctrl+P");
+    EXPECT_EQ(Frame().ActiveDocument()->Kind(), WK_PRINTREP);
+    EXPECT_EQ(Config().state.reportSelection.report, ReportId::PeopleDetail);
+    EXPECT_EQ(Config().state.reportSelection.filter.group, kNoCode);
 }
 
 /// Ada has a shift of the first schedule type; nobody has the second, "Youth".

@@ -3,6 +3,7 @@
 #include "coach/coach_host.h"
 #include "core/services/config.h"
 #include "people/find/find_people.h"
+#include "people/import/import.h"
 #include "people/lists/list_dialogs.h"
 #include "people/window/people_window.h"
 #include "reports/printing/report_fonts.h"
@@ -36,6 +37,7 @@ tLinks ProgramLinks() {
                      {CMD_LIST_DELETE, RunDeleteListDialog}};
     links.windows[WK_PEOPLE] = Make<TPeopleWindow>;
     links.windows[WK_FINDPEO] = Make<TFindPeople>;
+    links.windows[WK_IMPORT] = Make<TImport>;
 
     // Scheduling.
     links.windows[WK_SCHED] = Make<TSchedSuper>;

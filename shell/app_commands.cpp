@@ -120,7 +120,7 @@ constexpr Action kActions[] = {
     {CMD_BACKUP, AskBackup, kWindowMemoryKb},
     {CMD_RESTORE, AskRestore, kWindowMemoryKb},
     {CMD_IMPORT_PEOPLE, [] { RequestOpenWindow(WK_IMPORT); }},
-    {CMD_UNDO_IMPORT, [] { RunBackupCmd(CMD_RESTORE, ImportBackupFile()); }},
+    {CMD_UNDO_IMPORT, [] { RunBackupCmd(CMD_RESTORE, AppState().importBackup); }},
     {CMD_OPEN_SHIFTCHART, [] { RequestOpenWindow(WK_SHIFTCHART); }},
     {CMD_EXIT, [] { EventManager().PutOnce({.type = EV_EXIT}); }},
     {CMD_FIND_SCHEDULE, [] { RequestOpenWindow(WK_FINDSCH); }},

@@ -234,7 +234,7 @@ void THVMenu::Reset() {
         EnablePullDown(index, index != MENU_COACH || !Coach().CoachWindow());
         for (TMenuItem& item : PullDown(index).items) item.enabled = true;
     }
-    EnableItem(CMD_UNDO_IMPORT, AppState().importRan);
+    EnableItem(CMD_UNDO_IMPORT, !AppState().importBackup.empty());
     SetUndoText(std::nullopt);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace hv {
@@ -21,7 +22,8 @@ struct tAppState {
     unsigned flags = 0;
     int testLevel = 0;  ///< From `HVTEST`; any but 0 adds the debug items to the Help menu.
     std::string versionText;
-    bool importRan = false;  ///< People were imported in this run, so File > Undo Import has a backup to use.
+    /// The backup that this run's last import wrote, for File > Undo Import; empty if there is none.
+    std::filesystem::path importBackup;
     bool exitConfirmed = false;
 };
 

@@ -178,7 +178,7 @@ TEST(Backup, UndoImportRestoresTheImportsOwn) {
         backup.DoBackup();
     });
     AddPerson("Ben", "Berg");
-    AppState().importRan = true;
+    AppState().importBackup = ImportBackupFile();
     app.Press("PEOPLE");
     app.Menu("File>Undo Import");
     app.ExpectBox("Restore");

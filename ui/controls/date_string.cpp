@@ -10,6 +10,10 @@ constexpr int kYearOfYearlessDates = 1980;
 
 }  // namespace
 
+TDateTime MiddleOfYearlessYear() {
+    return TDateTime::FromDate(7, 1, kYearOfYearlessDates);
+}
+
 TDateString::TDateString(const Rect& bounds, int id, TDateTime& date, WithYear withYear)
     : TString(bounds, id, kMaxLength), date_(date), withYear_(withYear) {
     ShowDate();
@@ -32,8 +36,7 @@ std::optional<TDateTime> TDateString::TypedDate(Report report) const {
     const std::string text = Text();
     if (IsBlankText(text)) return TDateTime::Empty();
 
-    // Near New Year the parser may choose the neighbouring year; from the middle of one it never does.
-    TDateTime date = TDateTime::FromDate(7, 1, kYearOfYearlessDates);
+    TDateTime date = MiddleOfYearlessYear();
     if (!date.Parse(Format(), SkipBlanks(text), report)) return std::nullopt;
     return date;
 }

@@ -1,0 +1,37 @@
+#include "people/import/import_table.h"
+
+#include "people/import/assignment.h"
+#include "people/import/imp_file.h"
+
+namespace hv {
+namespace {
+
+enum Column : int { kNumber, kValue, kField };
+
+}  // namespace
+
+TImportFileTable::TImportFileTable(const TAssignment& assignment)
+    : TImportCells({{.maxLength = 4, .width = 32, .alignment = Alignment::Centre},
+                    {.maxLength = 63, .width = 175},
+                    {.maxLength = 16, .width = 124}}),
+      assignment_(assignment) {}
+
+void TImportFileTable::ShowFile(const TImpFile& file) {
+    file_ = &file;
+    RowsReplaced();
+    Choose(0);
+}
+
+int TImportFileTable::DataRows() const {
+    return file_ ? file_->ColumnCount() : 0;
+}
+
+std::string TImportFileTable::CellText(GridCell cell) const {
+    const int column = cell.row + 1;
+    if (cell.column == kNumber) return std::to_string(column);
+    if (cell.column == kValue) return std::string(file_->Field(column));
+    const std::optional<ProfileField> field = assignment_.FieldOf(column);
+    return field ? ProfileFieldName(*field) : std::string();
+}
+
+}  // namespace hv

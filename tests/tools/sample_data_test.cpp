@@ -4,6 +4,7 @@
 
 #include "core/db/consistency_check.h"
 #include "core/db/store.h"
+#include "core/services/config.h"
 #include "reports/generator/create_report.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/driver/driver.h"
@@ -17,7 +18,11 @@ namespace fs = std::filesystem;
 
 class SampleDataTest : public DatabaseFixture, public testing::WithParamInterface<int> {
 protected:
-    SampleDataTest() { MakeSampleDataAround(today.Day()); }
+    SampleDataTest() {
+        // The sample shares its preferences with the user's own data.
+        Config().prefs.countByEndDay = GetParam() % 2 == 1;
+        MakeSampleDataAround(today.Day());
+    }
 
     const TDateTime today = At(kMonday + GetParam(), 0);
 };
@@ -31,8 +36,8 @@ TEST_P(SampleDataTest, IsSoundAndGivesEveryReportSomethingToShow) {
     std::erase_if(shifts, [&](const tShiftData& shift) { return shift.OwningDay() != today.Day(); });
     EXPECT_GE(shifts.size(), 12U);
     EXPECT_TRUE(std::ranges::all_of(shifts, [](const tShiftData& shift) { return shift.IsBreakSet(0); }));
-    EXPECT_TRUE(
-        std::ranges::any_of(shifts, [&](const tShiftData& shift) { return shift.end.Day() > today.Day(); }));
+    EXPECT_TRUE(std::ranges::any_of(
+        shifts, [&](const tShiftData& shift) { return shift.end.Day() > shift.start.Day(); }));
 
     for (int index = 0; index < kReportCount; ++index) {
         const tSelectionData week{{}, At(kMonday, 0), At(kMonday + 6, 0), static_cast<ReportId>(index)};
@@ -68,6 +73,7 @@ TEST(MakeSampleTest, MakesTheDirectoryOnceAndWhole) {
     app.Start();
     EXPECT_THAT(app.Title(), testing::HasSubstr("Schedule"));
     EXPECT_EQ(Store().names.Count(), 25);
+    EXPECT_TRUE(HoursAgreeWithShifts());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ void MakeSampleDirectory(const fs::path& target) {
         fs::remove_all(unfinished, ignored);
     });
     SetDataDirectory(unfinished);
+    LoadConfiguration();
     OpenDatabase();
     MakeSampleData();
     SaveSettingsFile(Config());

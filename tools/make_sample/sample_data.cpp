@@ -65,7 +65,9 @@ bool HasWeekday(std::string_view days, int weekday) {
 
 std::pair<TDateTime, TDateTime> TimesOf(const tHabit& habit, int weekday) {
     const auto at = [](int day, int clock) { return TDateTime::FromDayTime(day, clock / 100, clock % 100); };
-    return {at(weekday, habit.start), at(habit.end > habit.start ? weekday : weekday + 1, habit.end)};
+    if (habit.end > habit.start) return {at(weekday, habit.start), at(weekday, habit.end)};
+    const int evening = Config().prefs.countByEndDay ? weekday - 1 : weekday;
+    return {at(evening, habit.start), at(evening + 1, habit.end)};
 }
 
 /// The first name replaces that of the one code which a new list has.
@@ -186,10 +188,11 @@ int LastWorkday(std::string_view lastName, TDateTime day) {
 }
 
 bool IsAway(const tPersHrsData& row, int daysFromToday) {
-    const int lastDay = daysFromToday + row.end.Day() - row.start.Day();
+    const int firstDay = daysFromToday + row.start.Day() - row.OwningDay();
+    const int lastDay = daysFromToday + row.end.Day() - row.OwningDay();
     return std::ranges::any_of(TimeAway(), [&](const tAbsence& away) {
         return PersonNamed(away.lastName) == row.personId && away.first <= lastDay &&
-               daysFromToday < away.first + away.days;
+               firstDay < away.first + away.days;
     });
 }
 

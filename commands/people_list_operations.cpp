@@ -117,11 +117,10 @@ void SettlePeopleListsAtExit(bool ask) {
 }
 
 void FindPeopleByFilter(const tPeopleFilter& filter, TNameList& names, TNotesList& noteLines) {
-    const auto fits = [](CodeId wanted, CodeId code) { return wanted == kNoCode || wanted == code; };
     names.Clear();
     for (const tNameData& name : Store().names) {
-        if (fits(filter.group, name.group) && fits(filter.title, name.title) &&
-            fits(filter.scheduleType, name.scheduleType)) {
+        if (CodeMatches(filter.group, name.group) && CodeMatches(filter.title, name.title) &&
+            CodeMatches(filter.scheduleType, name.scheduleType)) {
             names.Add(name);
         }
     }

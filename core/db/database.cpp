@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/db/backup/staged_database.h"
+#include "core/db/counting_stamp.h"
 #include "core/db/recovery.h"
 #include "core/db/store.h"
 #include "core/db/tables/hours_table.h"
@@ -10,12 +11,10 @@
 #include "core/db/tables/pers_hrs_table.h"
 #include "core/db/tables/table_layer.h"
 #include "core/services/directories.h"
-#include "core/services/hv_file.h"
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
 #include "platform/os/directory_lock.h"
 #include "platform/os/encoding.h"
-#include "platform/os/files.h"
 #include "texts/database.h"
 #include "texts/services.h"
 
@@ -38,18 +37,10 @@ void UnderWaitMessage(Work work) {
     work();
 }
 
-std::filesystem::path RecountMarkPath() {
-    return DataDirectory() / "RECOUNT.TMP";
-}
-
-void RemoveRecountMark() {
-    std::error_code ignored;
-    std::filesystem::remove(RecountMarkPath(), ignored);
-}
-
-bool HoursAreInDoubt() {
-    return TableLayer().tableRebuilt || Isam().was_commit_interrupted() ||
-           (CountTableRecords(DB_HOURS) == 0) != (CountTableRecords(DB_SHIFT) == 0);
+bool HoursAreInDoubt(bool countedOtherwise) {
+    const bool hasHours = CountTableRecords(DB_HOURS) > 0;
+    if (hasHours != (CountTableRecords(DB_SHIFT) > 0)) return true;
+    return hasHours && (countedOtherwise || TableLayer().tableRebuilt || Isam().was_commit_interrupted());
 }
 
 }  // namespace
@@ -84,23 +75,12 @@ void OpenDatabase() {
     for (const TableKind kind : kTableKinds) CreateTable(kind)->Open();
     Store().Load();
 
-    // The rebuild is one batch, so a crash in it leaves the hours, and the reason to doubt them, as they
-    // were.
-    std::error_code ignored;
-    const bool recount = std::filesystem::exists(RecountMarkPath(), ignored);
-    if (recount) TDPersHrs().RebuildAll();
-    if (recount || HoursAreInDoubt()) UnderWaitMessage([] { TDHours().RebuildFromShifts(); });
+    // Each rebuild is one batch, so a crash in it leaves its table, and the reason to doubt it, as they were.
+    const bool countedOtherwise = !IsCountingStampCurrent();
+    if (countedOtherwise) TDPersHrs().RebuildAll();
+    if (HoursAreInDoubt(countedOtherwise)) UnderWaitMessage([] { TDHours().RebuildFromShifts(); });
     Isam().clear_interrupted_commit();
-    RemoveRecountMark();
-}
-
-TRecountMark::TRecountMark() {
-    THVFile(RecountMarkPath()).Open(FileMode::Create);
-    os::SyncToDisk(DataDirectory());
-}
-
-TRecountMark::~TRecountMark() {
-    RemoveRecountMark();
+    if (countedOtherwise) SaveCountingStamp(DataDirectory());
 }
 
 void CloseDatabase() {

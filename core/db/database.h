@@ -14,18 +14,9 @@ void LoadConfiguration();
 void StartDatabase();
 
 /// Starts the record manager, creates the tables that are missing, rebuilds damaged indexes, loads the store,
-/// and computes the weekly hours anew if there is reason to doubt them.
+/// and computes the weekly hours anew if there is reason to doubt them. If the settings by which shifts are
+/// counted are not those of the tables, it brings the typical weeks in line as well.
 void OpenDatabase();
-
-/// Held while a setting by which shifts are counted is saved and its totals are committed, which cannot be
-/// one write. A start after a crash in between computes the totals anew, by whichever setting it finds.
-class TRecountMark {
-public:
-    TRecountMark();
-    ~TRecountMark();
-    TRecountMark(const TRecountMark&) = delete;
-    TRecountMark& operator=(const TRecountMark&) = delete;
-};
 
 /// Ends the record manager and gives up the data directory. It does no harm when the database is not open.
 void CloseDatabase();

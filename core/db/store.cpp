@@ -135,8 +135,8 @@ std::string CodeNameOrUnknown(LabelKind kind, CodeId code) {
 
 std::string PersonOrListName(PersonId person) {
     if (person == kNoPerson) return MessageText(Msg::AllSelected);
-    if (const tPeopleListData* list = Store().FindPeopleList(person)) return list->name.Str();
-    return Store().NameOf(person).FullName();
+    const tPeopleListData* list = person < 0 ? Store().FindPeopleList(person) : nullptr;
+    return list ? list->name.Str() : Store().NameOf(person).FullName();
 }
 
 bool GroupExists(CodeId group, bool strict) {

@@ -21,8 +21,13 @@ constexpr std::string_view kBaseLetters =
     "dnooooo*ouuuuyty";
 static_assert(kBaseLetters.size() == 128);
 
+/// By the rules of Windows-1252.
 unsigned char LowerCase(char character) {
-    return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character;
+    const auto code = static_cast<unsigned char>(character);
+    const bool capital = (code >= 'A' && code <= 'Z') || (code >= 0xC0 && code <= 0xDE && code != 0xD7);
+    if (capital) return code + 0x20;
+    if (code == 0x8A || code == 0x8C || code == 0x8E) return code + 0x10;
+    return code == 0x9F ? 0xFF : code;
 }
 
 std::string PadLeft(std::string text, int width, char fill) {

@@ -5,7 +5,7 @@
 
 namespace hv {
 
-/// Orders texts without regard to the case of A to Z: negative, 0 or positive.
+/// Orders texts without regard to case, that of accented letters too: negative, 0 or positive.
 int CompareIgnoringCase(std::string_view a, std::string_view b);
 
 inline bool EqualIgnoringCase(std::string_view a, std::string_view b) {

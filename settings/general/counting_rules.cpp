@@ -1,9 +1,10 @@
 #include "settings/general/counting_rules.h"
 
 #include "commands/edit_batch.h"
-#include "core/db/database.h"
+#include "core/db/counting_stamp.h"
 #include "core/db/tables/tables.h"
 #include "core/services/config.h"
+#include "core/services/directories.h"
 #include "core/services/memory_guard.h"
 #include "core/services/messages.h"
 #include "core/services/progress.h"
@@ -27,7 +28,6 @@ bool HasRoomToRecount() {
 /// any failure the tables, the configuration and the file are as they were.
 bool ChangeTogether(SaveFile* save, const std::function<void()>& change) {
     BeginBusyCursor();
-    std::optional<TRecountMark> mark;
     bool saved = false;
     const EditResult result = RunBatch([&] {
         OnRollback([before = Config()] {
@@ -35,12 +35,14 @@ bool ChangeTogether(SaveFile* save, const std::function<void()>& change) {
             Config().SetSettings(before.settings);
         });
         change();
-        mark.emplace();
         save(Config());
         saved = true;
         return true;
     });
-    if (result == EditResult::Done) return true;
+    if (result == EditResult::Done) {
+        SaveCountingStamp(DataDirectory());
+        return true;
+    }
     if (saved) save(Config());
     return false;
 }

@@ -1,6 +1,5 @@
 #include "settings/general/counting_rules.h"
 
-#include "core/db/database.h"
 #include "core/db/tables/tables.h"
 #include "core/services/config.h"
 #include "core/services/directories.h"
@@ -90,7 +89,6 @@ TEST_F(CountingRules, ADeclinedOrFailedChangeLeavesTablesAndSettingsAsTheyWere) 
 }
 
 TEST_F(CountingRules, AStartAfterACrashBetweenTheSettingAndItsTotalsCountsAgain) {
-    const TRecountMark leftByTheCrash;
     Config().SetFirstDayOfWeek(0);
     SaveSettingsFile(Config());
     Restart();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/db/counting_stamp.h"
 #include "core/db/tables/table_layer.h"
 #include "core/services/directories.h"
 #include "core/services/hv_file.h"
@@ -57,6 +58,7 @@ void TStagedDatabase::Commit() {
     EndRecordManager();
     SavePrefsFile(Config(), UnfinishedFolder());
     SaveSettingsFile(Config(), UnfinishedFolder());
+    SaveCountingStamp(UnfinishedFolder());
     MoveFile(UnfinishedFolder(), CommittedFolder());
     committed_ = true;
 }

@@ -41,7 +41,7 @@ TEST_F(ConsistencyCheck, FindsEachFaultLeavesItOrRepairsIt) {
         std::function<void()> make;
         bool repairGivesAllBack = true;
     } faults[] = {
-        {"\"Attendance Code\" is empty", [] { TOpen<TDLabel>(LBL_ATTCODE).DeleteAll(); }, false},
+        {"\"Attendance Codes\" is empty", [] { TOpen<TDLabel>(LBL_ATTCODE).DeleteAll(); }, false},
         {"has no limits", [] { TOpen<TDLimits>().ForceDelete({.limitsCode = 1}); }, false},
         {"Code9", [] { TOpen<TDLimits>().AddDefault(9); }, false},
         {"work group that does not", [] { ChangeFirst<TDName>([](auto& name) { name.group = 9; }); }},

@@ -66,6 +66,29 @@ TEST_F(Recovery, LostIndexesAndLostHoursAreRebuiltAtTheStart) {
     ExpectSettled();
 }
 
+TEST_F(Recovery, TheTablesFollowCountingSettingsThatChangedBehindTheirBack) {
+    constexpr int kSaturday = 6;
+    const PersonId owl = AddPerson("Nora", "Night");
+    AddShift(owl, At(kMonday + 6, 22), At(kMonday + 7, 6));
+    EditTypicalDay(owl, kSaturday, [](tPersHrsData& row) {
+        row.status = PHS_AVAIL_ALL;
+        row.start = At(kSaturday, 22);
+        row.end = At(kSaturday + 1, 6);
+    });
+
+    // As when the user changes it with another data directory open: they share the preferences.
+    Config().prefs.countByEndDay = true;
+    SavePrefsFile(Config());
+    Restart();
+    EXPECT_TRUE(HoursAgreeWithShifts());
+    for (const tPersHrsData& row : AllRecords<TDPersHrs>()) EXPECT_LE(row.OwningDay(), kSaturday);
+
+    // Once is enough.
+    const std::string hours = ReadFile(File("HOURS.DAT"));
+    Restart();
+    EXPECT_TRUE(ReadFile(File("HOURS.DAT")) == hours);
+}
+
 TEST_F(Recovery, DamageDeepInAnIndexIsReportedAndMendedByTheNextStart) {
     // The debug tool does the damage: to the last entries of the page that holds the shifts' ids.
     const auto answer = [&](std::vector<std::string> texts) {

@@ -45,6 +45,9 @@ TEST_F(TextTest, MatchesWithoutCaseAndAccents) {
     EXPECT_FALSE(FoldedMatch("", "Muller", Match::Prefix));
     EXPECT_LT(CompareIgnoringCase("ann", "ANNA"), 0);
     EXPECT_GT(CompareIgnoringCase("B", "a"), 0);
+    EXPECT_TRUE(EqualIgnoringCase(os::FromUtf8("ÖZTÜRK ÀÞŠŒŽŸ"), os::FromUtf8("öztürk àþšœžÿ")));
+    EXPECT_FALSE(EqualIgnoringCase(os::FromUtf8("Ö"), "o"));
+    EXPECT_FALSE(EqualIgnoringCase(os::FromUtf8("×"), os::FromUtf8("÷")));
 }
 
 TEST_F(TextTest, EveryCharacterSurvivesUtf8) {

@@ -30,6 +30,8 @@ MouseImage ImageOf(DragKind kind) {
 
 EventType TBarGraph::Event(const tKitEvent& event) {
     if (event.IsMessage()) inputTime_ = event.time;
+    // A release without a time stands in for one that was lost, wherever the mouse was by then.
+    if (event.type == WM_LBUTTONUP && event.time == 0) CancelPress();
     return TView::Event(event);
 }
 

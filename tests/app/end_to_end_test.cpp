@@ -4,7 +4,11 @@
 #include <functional>
 #include <thread>
 
-#include "tests/support/core_fixture.h"
+#include "core/services/config.h"
+#include "scheduling/filter_bar.h"
+#include "scheduling/scheduler/glass_scale.h"
+#include "tests/support/database_fixture.h"
+#include "tests/support/driver/driver.h"
 #include "tests/support/process.h"
 
 namespace hv::test {
@@ -13,12 +17,24 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+/// How far two of the toolbar's buttons are from its right end.
+constexpr int kPeopleTool = 56;
+constexpr int kSchedulerTool = 91;
+
 bool Eventually(const std::function<bool()>& condition) {
     for (const auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
         if (condition()) return true;
         std::this_thread::sleep_for(50ms);
     }
     return false;
+}
+
+/// A time zone in which it is noon now, so that the Scheduler opens on the middle of a day.
+std::string ZoneAtNoon() {
+    const auto now = std::chrono::floor<std::chrono::minutes>(std::chrono::system_clock::now());
+    const int west = static_cast<int>(now.time_since_epoch().count() % kMinutesPerDay) - kMinutesPerDay / 2;
+    return std::string("TZ=NOON") + (west < 0 ? "-" : "+") +
+           FormatMinutes(std::abs(west), MinutesFormat::Hours);
 }
 
 /// The real executable on an X server of its own, with a window manager.
@@ -34,7 +50,7 @@ protected:
 
     Process Start() const {
         // The D-Bus library, which Qt loads under X, keeps a block that a sanitizer takes for a leak.
-        return Process({display, "ASAN_OPTIONS=detect_leaks=0", "QT_QPA_PLATFORM=xcb",
+        return Process({display, zone, "ASAN_OPTIONS=detect_leaks=0", "QT_QPA_PLATFORM=xcb",
                         "XDG_RUNTIME_DIR=" + temp.Path().string(), "HVFILES=" + (temp / "data").string(),
                         folder / "people"});
     }
@@ -66,7 +82,39 @@ protected:
         return Eventually([&] { return Xdotool({"getactivewindow", "getwindowname"}) == title; });
     }
 
+    void Exit(Process& program) const {
+        const std::string frame = ActiveWindow();
+        Xdotool({"key", "alt+F4"});
+        ASSERT_TRUE(AnotherComesBefore(frame));
+        Xdotool({"key", "Return"});
+        ASSERT_TRUE(Eventually([&] { return program.HasEnded(); }));
+        EXPECT_EQ(program.Wait(), 0);
+    }
+
+    void ClickTool(int fromRight) const {
+        Xdotool({"mousemove", "--window", ActiveWindow(),
+                 std::to_string(tWindowState().frame.Width() - fromRight),
+                 std::to_string(metrics::kMenuHeight + metrics::kToolBarHeight / 2), "click", "1"});
+    }
+
+    /// Drags in the first lane of a Scheduler that is where it first opens and has noon in its middle.
+    void DragBar(int fromHour, int toHour) const {
+        const tPlacement window = tWindowState().windows[WK_SCHED];
+        const int noon = (window.left + window.right - metrics::kScrollBarWidth) / 2;
+        const auto x = [&](int hour) {
+            return std::to_string(noon +
+                                  MinutesToPixels(tGridSettings().zoomLevel, (hour - 12) * kMinutesPerHour));
+        };
+        const std::string y =
+            std::to_string(metrics::kMenuHeight + window.top + metrics::kFrameAndCaption +
+                           TFilterBar::kHeight + TGlassScale::kHeight + metrics::kBarRowHeight / 2);
+        const std::string frame = ActiveWindow();
+        Xdotool({"mousemove", "--window", frame, x(fromHour), y, "mousedown", "1", "sleep", "0.3"});
+        Xdotool({"mousemove", "--window", frame, x(toHour), y, "mouseup", "1"});
+    }
+
     TempDirectory temp;
+    std::string zone = ZoneAtNoon();
     fs::path folder = temp / "a folder with blanks";
     Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24"}};
     std::string display = "DISPLAY=:" + server.ReadLine();
@@ -91,11 +139,7 @@ TEST_F(EndToEnd, StartsOnceBacksUpAndComesBackWhereItWas) {
     EXPECT_EQ(Start().Wait(), 0);
     ASSERT_TRUE(ComesToFront("Halvora Deluxe"));
 
-    Xdotool({"key", "alt+F4"});
-    ASSERT_TRUE(AnotherComesBefore(frame));
-    Xdotool({"key", "Return"});
-    ASSERT_TRUE(Eventually([&] { return program.HasEnded(); }));
-    EXPECT_EQ(program.Wait(), 0);
+    ASSERT_NO_FATAL_FAILURE(Exit(program));
 
     {
         const Process killed = Start();
@@ -105,6 +149,41 @@ TEST_F(EndToEnd, StartsOnceBacksUpAndComesBackWhereItWas) {
     ASSERT_TRUE(ComesToFront(""));
     const Process afterTheKill = Start();
     EXPECT_TRUE(ComesToFront("Halvora Deluxe"));
+}
+
+TEST_F(EndToEnd, AShiftIsScheduledAndDraggedAndIsThereAfterARestart) {
+    Process first = Start();
+    ASSERT_TRUE(ComesToFront("Halvora Deluxe"));
+    const std::string frame = ActiveWindow();
+    ClickTool(kPeopleTool);
+    Xdotool({"key", "ctrl+n"});
+    Xdotool({"type", "Ada\t\tLind\t"});
+
+    // In the Scheduler, take the first schedule; in Add Shift, everybody.
+    ClickTool(kSchedulerTool);
+    Xdotool({"key", "Tab", "Tab", "Down", "ctrl+e", "ctrl+a", "Return"});
+    ASSERT_TRUE(AnotherComesBefore(frame));
+    Xdotool({"key", "8", "Tab", "1", "6", "Return"});
+    ASSERT_TRUE(ComesToFront("Halvora Deluxe"));
+    Xdotool({"key", "ctrl+F4"});
+    DragBar(9, 12);
+    ASSERT_NO_FATAL_FAILURE(Exit(first));
+
+    // Only a bar that has come back at its new place can be taken hold of this late in the day.
+    Process second = Start();
+    ASSERT_TRUE(ComesToFront("Halvora Deluxe"));
+    DragBar(17, 18);
+    ASSERT_NO_FATAL_FAILURE(Exit(second));
+
+    Driver reader(Driver::kNotStarted);
+    fs::copy(temp / "data", reader.temp / "data");
+    reader.Seed([] {
+        const std::vector<tShiftData> shifts = StoredShifts();
+        ASSERT_EQ(shifts.size(), 1U);
+        EXPECT_EQ(shifts[0].StartText() + "-" + shifts[0].EndText(), "12:00-20:00");
+        EXPECT_TRUE(shifts[0].IsBreakSet(0));
+        EXPECT_TRUE(HoursAgreeWithShifts());
+    });
 }
 
 }  // namespace

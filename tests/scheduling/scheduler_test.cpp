@@ -174,7 +174,7 @@ TEST_F(SchedulerTest, AClickADragToTheSameTimesAndALostMouseChangeNothing) {
 
     app.MouseDown(grip);
     app.MouseMove(grip.Moved(kHour, 0));
-    app.Run([&] { app.Get<TBarGraph>().Event({.type = WM_MOUSEMOVE}); });
+    app.Run([&] { send::Press(grip.Moved(kHour, 0)); });
     EXPECT_EQ(TextOf(adas, kStart), "8:00");
     app.MouseUp(grip.Moved(kHour, 0));
 

@@ -15,6 +15,7 @@
 #include "core/services/hv_file.h"
 #include "core/services/messages.h"
 #include "core/services/progress.h"
+#include "core/services/prompts.h"
 #include "platform/os/encoding.h"
 #include "platform/os/files.h"
 #include "texts/backup.h"
@@ -119,9 +120,13 @@ bool IsTableFile(const fs::path& file) {
     });
 }
 
+fs::path GatheringFolder() {
+    return DataDirectory() / "DAMAGED.TMP";
+}
+
 /// Returns the new folder. The files are gathered first, so that a crash cannot scatter them over two.
 fs::path MoveDatabaseAside() {
-    const fs::path gathered = DataDirectory() / "DAMAGED.TMP";
+    const fs::path gathered = GatheringFolder();
     MakeFolder(gathered);
     std::error_code error;
     const std::vector<fs::path> files{fs::directory_iterator(DataDirectory(), error), {}};
@@ -156,6 +161,16 @@ void StartAfresh() {
                                                  MessageText(Msg::DamagedFilesKept, os::PathText(folder)));
 }
 
+/// Only the user knows whether a power cut ended the last attempt, or the damaged files did.
+bool WantsAnotherAttempt() {
+    return ShowMessageBox(
+               {.title = Msg::RecoverTitle,
+                .body = MessageText(Msg::RecoveryCutShort),
+                .buttons = {{Msg::ButtonTryAgain, MBR_PROCEED}, {Msg::ButtonStartEmpty, MBR_ALTERNATE}},
+                .defaultButton = 0,
+                .cancelButton = 0}) != MBR_ALTERNATE;
+}
+
 bool IsFaultOfSurroundings(const THVError& error) {
     const bool unreadable = AlreadyShown(error.Code()) == AlreadyShown(FILE_ERR_READ);
     return error.Class() == ERR_OUT_OF_MEMORY || (error.Class() == ERR_CLASS_FILE && !unreadable);
@@ -173,7 +188,10 @@ void ConvertDatabase() {
 
 bool RecoverDatabase() {
     const tSettings& settings = Config().settings;
-    if (settings.databaseState == DBSTATE_RECOVERING && settings.databaseVersion != kVersionBeingConverted) {
+    const bool cutShort =
+        settings.databaseState == DBSTATE_RECOVERING && settings.databaseVersion != kVersionBeingConverted;
+    std::error_code ignored;
+    if (fs::exists(GatheringFolder(), ignored) || (cutShort && !WantsAnotherAttempt())) {
         StartAfresh();
         return false;
     }

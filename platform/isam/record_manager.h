@@ -121,7 +121,7 @@ Result DELALL(FileNumber file);
 Result begin_batch();
 Result commit_batch();
 Result rollback_batch();
-/// True when a commit of several tables was cut short, so that only the first of them may have their changes.
+/// True when a commit of several tables was cut short. `INTISAM` finishes it, as far as the files allow.
 /// It stays true, from run to run, until it is cleared.
 bool was_commit_interrupted();
 void clear_interrupted_commit();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/services/text_utils.h"
+#include "reports/richtext/rtf_reader.h"
 
 namespace hv {
 namespace {
@@ -20,7 +21,7 @@ TParagraph SplitAtKeywords(std::string_view text) {
         const auto nameStart = text.begin() + mark + 1;
         const std::string_view name(nameStart, std::find_if_not(nameStart, text.end(), IsKeywordCharacter));
         const std::optional<Field> field = FindFieldCode(name);
-        if (!field) InternalError();
+        if (!field) RefuseTemplate();
         pieces.push_back({std::string(text.substr(0, mark)), field});
         text.remove_prefix(mark + 1 + name.size());
     }
@@ -51,7 +52,7 @@ TParagraph TReportTemplate::ReadParagraph() {
 
     std::string text;
     for (int lines = 1; !unread_.empty() && !unread_.starts_with('#'); ++lines) {
-        if (lines > kMaxParagraphLines) InternalError();
+        if (lines > kMaxParagraphLines) RefuseTemplate();
         text += TakeLine(unread_);
     }
     return SplitAtKeywords(text);

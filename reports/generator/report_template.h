@@ -25,8 +25,8 @@ class TReportTemplate {
 public:
     explicit TReportTemplate(const std::filesystem::path& path);
 
-    /// The next paragraph. It is a read error if there is none, and an internal error if it has more than 25
-    /// lines or a keyword that does not exist.
+    /// The next paragraph. It is a read error if there is none, or if it has more than 25 lines or a keyword
+    /// that does not exist.
     TParagraph ReadParagraph();
 
 private:

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/services/error.h"
 #include "texts/controls.h"
 #include "texts/scheduler.h"
 
@@ -45,7 +44,7 @@ TRTFLayout::TRTFLayout(TRTFWindow& device, tReportHeading heading, const tRTFLoo
 }
 
 const TRTFLayout::FontMetrics& TRTFLayout::Metrics(int slot) const {
-    if (slot >= kReportFontCount) InternalError();
+    if (slot >= kReportFontCount) RefuseTemplate();
     return metrics_[slot];
 }
 
@@ -175,7 +174,7 @@ void TRTFLayout::SetScheduleTabs(int variant) {
 
     FlushLine();
     if (variant == 2 && scheduleColumn_) return state.ruler.AddLabelledStop(*scheduleColumn_);
-    if (variant != 1) InternalError();
+    if (variant != 1) RefuseTemplate();
 
     const int title = WidthIn(kTitleFont, heading_.title);
     const int schedule = WidthIn(kValueFont, heading_.schedule);

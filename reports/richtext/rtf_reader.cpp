@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "core/services/error.h"
+#include "core/services/messages.h"
+#include "texts/report_data.h"
+
 namespace hv {
 namespace {
 
@@ -104,6 +108,10 @@ tRTFToken TakeToken(std::string_view& text) {
     token.open = text.empty();
     Skip(text, ' ');
     return token;
+}
+
+void RefuseTemplate() {
+    RaiseErrorText(FILE_ERR_READ, Msg::ReportNotMadeTitle, MessageText(Msg::TemplateFaulty));
 }
 
 }  // namespace hv

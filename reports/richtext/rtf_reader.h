@@ -59,4 +59,7 @@ struct tRTFToken {
 /// Takes the first token off a text, which must not be empty.
 tRTFToken TakeToken(std::string_view& text);
 
+/// For what no template may hold. Raises `FILE_ERR_READ`, with a text that says what to do about it.
+[[noreturn]] void RefuseTemplate();
+
 }  // namespace hv

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/services/error.h"
+#include "reports/richtext/rtf_reader.h"
 
 namespace hv {
 namespace {
@@ -12,7 +12,7 @@ constexpr int kDefaultTab = 720;
 constexpr std::size_t kMostLimits = 15;
 
 void AddLimit(std::vector<int>& limits, int x) {
-    if (limits.size() == kMostLimits) InternalError();
+    if (limits.size() == kMostLimits) RefuseTemplate();
     limits.push_back(x);
 }
 

@@ -23,7 +23,7 @@ public:
     void AddStop(int x);
     /// A right-aligned stop for a label, and a stop at `x` for its value.
     void AddLabelledStop(int x, int gap = kGap);
-    /// A sixteenth limit on a side is an internal error.
+    /// A sixteenth limit on a side is a fault of the template.
     void AddLeftLimit(int x);
     void AddRightLimit(int x);
 

@@ -4,6 +4,7 @@
 #include "core/services/progress.h"
 #include "reports/richtext/rtf.h"
 #include "tests/support/core_fixture.h"
+#include "tests/support/recording_device.h"
 #include "texts/printing.h"
 
 namespace hv::test {
@@ -12,29 +13,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Marks = std::vector<std::string>;
-
-/// Notes what is drawn, as "text@x,baseline". Every character is 100 wide. With its gap a line is 200 high,
-/// or 400 in font 0, and has its baseline 50 above its bottom. A bare page has a body from 510 to 2640.
-class RecordingDevice : public TRTFWindow {
-public:
-    int PageLength() const override { return 3000; }
-    int LineWidth() const override { return kReportBodyWidth; }
-    void SelectFont(int slot) override { font_ = slot; }
-    int LineHeight() const override { return font_ == 0 ? 390 : 190; }
-    int Descent() const override { return 50; }
-    int TextWidth(std::string_view text) const override { return 100 * static_cast<int>(text.size()); }
-    void DrawText(int x, DocumentY y, std::string_view text) override {
-        marks.push_back(std::string(text) + '@' + std::to_string(x) + ',' + std::to_string(y));
-    }
-    void DrawRule(int, int right, DocumentY y, int thickness) override {
-        DrawText(right, y, "rule" + std::to_string(thickness));
-    }
-
-    Marks marks;
-
-private:
-    int font_ = 0;
-};
 
 std::string Lines(int count) {
     std::string text;
@@ -139,7 +117,7 @@ TEST_F(RichText, RefusesWhatNoTemplateMayHold) {
     for (int count = 0; count < 16; ++count) limits += "\\tr100";
     for (const std::string& text :
          {std::string("\\s8"), std::string("\\txsched2"), std::string("\\txsched3"), limits})
-        EXPECT_EQ(ErrorClass(RaisedBy([&] { Load(text + "\\par\n"); })), ERR_INTERNAL) << text;
+        EXPECT_EQ(ErrorClass(RaisedBy([&] { Load(text + "\\par\n"); })), ERR_CLASS_FILE) << text;
 }
 
 TEST_F(RichText, BreaksPages) {

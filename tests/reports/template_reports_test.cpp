@@ -406,15 +406,10 @@ TEST_F(TemplateReportTest, ReadsTemplatesAndRefusesFaultyOnes) {
     EXPECT_EQ(WithTemplate(PhoneList, "@nameLastFirst,@nextLine@shfCount\r\n#\r\nEnd"),
               "O\\{Neil\\}\\\\, Zo\xEB,\nEnd\n");
 
-    const std::pair<std::string, ErrorCode> faults[] = {
-        {"no closing\n#\n", ERR_CLASS_FILE},
-        {"@NameCount\n#\n\n", ERR_INTERNAL},
-        {"@ \n#\n\n", ERR_INTERNAL},
-        {std::string(26, '\n') + "#\n\n", ERR_INTERNAL},
-    };
-    for (const auto& fault : faults)
-        EXPECT_EQ(ErrorClass(RaisedBy([&] { WithTemplate(PhoneList, fault.first); })), fault.second)
-            << fault.first;
+    const std::string faults[] = {"no closing\n#\n", "@NameCount\n#\n\n", "@ \n#\n\n",
+                                  std::string(26, '\n') + "#\n\n"};
+    for (const std::string& fault : faults)
+        EXPECT_EQ(ErrorClass(RaisedBy([&] { WithTemplate(PhoneList, fault); })), ERR_CLASS_FILE) << fault;
 }
 
 TEST_F(TemplateReportTest, AWriteErrorIsToldOnceAndLeavesNoFile) {

@@ -1,5 +1,7 @@
 #include "core/db/tables/table_layer.h"
 
+#include <cerrno>
+
 #include "core/db/tables/isam_library.h"
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
@@ -18,8 +20,10 @@ void StartRecordManager(const std::filesystem::path& directory) {
     LoadIsamLibrary();
     SetTableErrorFormatter(FormatIsamError);
     EndRecordManager();
-    if (Isam().INTISAM(directory.c_str()) != isam::Result::Ok) RaiseError(ERR_OUT_OF_MEMORY);
     TableLayer().directory = directory;
+    if (Isam().INTISAM(directory.c_str()) == isam::Result::Ok) return;
+    if (Isam().get_sysiocod() == ENOMEM) RaiseError(ERR_OUT_OF_MEMORY);
+    ReportTableError(ISAM_ERR_OPEN);
 }
 
 void EndRecordManager() {

@@ -1,29 +1,14 @@
 #include "platform/isam/engine/batch.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <utility>
 
 #include "platform/isam/engine/table.h"
 
 namespace hv::isam {
-namespace {
 
-void OpenAndSync(const std::filesystem::path& path, int flags) {
-    const int file = open(path.c_str(), flags | O_CLOEXEC, 0666);
-    if (file < 0) throw SystemFailure(errno);
-    const int error = fsync(file) == 0 ? 0 : errno;
-    close(file);
-    if (error != 0 && error != EINVAL)
-        throw SystemFailure(error);  // Not every file system syncs directories.
+Batch::Batch(const std::filesystem::path& directory) : log_(directory), interrupted_(log_.Exists()) {
+    if (interrupted_) log_.Replay();
 }
-
-}  // namespace
-
-Batch::Batch(const std::filesystem::path& directory)
-    : marker_(directory / "COMMIT.MRK"), interrupted_(std::filesystem::exists(marker_)) {}
 
 void Batch::Join(const std::shared_ptr<Table>& table) {
     if (aborted_) throw *aborted_;
@@ -72,26 +57,29 @@ void Batch::RollBackTables() {
 }
 
 void Batch::CommitTables() {
-    for (const auto& table : written_) table->PrepareCommit();
     const bool several = written_.size() > 1;
     const bool interruptedBefore = interrupted_;
-    if (several) {
-        for (const auto& table : written_) table->Flush();
-        WriteMarker();
-        interrupted_ = true;
-    }
+    if (several) PrepareSeveral();
+    if (written_.size() == 1) written_.front()->PrepareCommit();
     for (const auto& table : written_) table->Commit();
     written_.clear();
     if (several && !interruptedBefore) ClearInterrupted();
 }
 
-void Batch::WriteMarker() const {
-    OpenAndSync(marker_, O_WRONLY | O_CREAT);
-    OpenAndSync(marker_.parent_path(), O_RDONLY | O_DIRECTORY);
+void Batch::PrepareSeveral() {
+    const std::shared_ptr<Table>& first = written_.front();
+    std::vector<TableChanges> others;
+    for (const auto& table : written_) {
+        if (table != first) others.push_back(table->Changes());
+        table->PrepareCommit();
+        table->Flush();
+    }
+    log_.Write(first->Name(), first->Stamp(), others);
+    interrupted_ = true;
 }
 
 void Batch::ClearInterrupted() {
-    unlink(marker_.c_str());
+    log_.Remove();
     interrupted_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/isam/engine/commit_log.h"
 #include "platform/isam/engine/failure.h"
 
 namespace hv::isam {
@@ -14,9 +15,10 @@ class Table;
 /// The nest of open batches, and the tables that they have written.
 ///
 /// Each table commits by itself, so a commit of several first does all that could run out of room and then
-/// commits them in the order of their first write, under a marker file that tells the next start of a break.
+/// commits them in the order of their first write, under a log from which the next start finishes the rest.
 class Batch {
 public:
+    /// Finishes a commit that was cut short.
     explicit Batch(const std::filesystem::path& directory);
 
     bool IsOpen() const { return depth_ > 0; }
@@ -37,9 +39,9 @@ private:
     void EndLevel(Action action);
     void CommitTables();
     void RollBackTables();
-    void WriteMarker() const;
+    void PrepareSeveral();
 
-    std::filesystem::path marker_;
+    CommitLog log_;
     bool interrupted_;
     std::size_t depth_ = 0;
     std::vector<std::shared_ptr<Table>> written_;

@@ -305,6 +305,7 @@ Result Table::Rewrite(int key, Record record) {
         moves.push_back(std::move(move));
     }
 
+    touched_.push_back(row->id);
     rows_->update.Run(row->id, Seal(record, row->id));
     for (const Move& move : moves) {
         RemoveEntry(move.index, move.from);
@@ -316,6 +317,7 @@ Result Table::Rewrite(int key, Record record) {
 Result Table::Delete(int key, Record record) {
     const auto row = Find(key, record);
     if (!row) return Result::NotFound;
+    touched_.push_back(row->id);
     rows_->remove.Run(row->id);
     for (std::size_t i = 0; i < indexes_.size(); ++i)
         RemoveEntry(i, IndexEntry(definition_.indexes[i], row->record, row->id));
@@ -324,6 +326,7 @@ Result Table::Delete(int key, Record record) {
 }
 
 Result Table::DeleteAll() {
+    replacedFrom_ = 1;
     connection_.Execute("DELETE FROM records");
     for (std::size_t i = 0; i < indexes_.size(); ++i) connection_.Execute("DELETE FROM " + IndexTable(i));
     header_.count = 0;
@@ -333,6 +336,10 @@ Result Table::DeleteAll() {
 // ---- Transactions ----
 
 void Table::BeginLevel() {
+    if (levels_.empty()) {
+        touched_.clear();
+        replacedFrom_ = header_.nextRow;
+    }
     connection_.Execute(levels_.empty() ? "BEGIN" : "SAVEPOINT level");
     levels_.push_back(header_);
 }
@@ -347,6 +354,25 @@ void Table::RollBackSavepoint() {
     connection_.Execute("ROLLBACK TO level");
     header_ = levels_.back();
     ReleaseSavepoint();
+}
+
+std::int64_t Table::Stamp() {
+    Statement header(connection_, "SELECT stamp FROM main.header");
+    if (!header.Step()) Fail(Result::Damaged);
+    return header.Integer(0);
+}
+
+// The rows are read as they are now, so that what a savepoint took back counts for nothing.
+TableChanges Table::Changes() {
+    TableChanges changes{files_.name, Stamp(), header_.nextRow, header_.count, replacedFrom_};
+    Statement rows(connection_, "SELECT id, body FROM records WHERE id BETWEEN ? AND ?");
+    const auto read = [&](RowId first, RowId last) {
+        for (rows.Start(first, last); rows.Step();) changes.rows[rows.Integer(0)] = rows.Blob(1);
+    };
+    for (const RowId row : touched_)
+        if (row < replacedFrom_ && changes.rows.try_emplace(row).second) read(row, row);
+    read(replacedFrom_, kLastRow);
+    return changes;
 }
 
 void Table::PrepareCommit() {

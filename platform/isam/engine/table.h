@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/isam/engine/commit_log.h"
 #include "platform/isam/engine/connection.h"
 #include "platform/isam/engine/encoding.h"
 #include "platform/isam/engine/table_files.h"
@@ -30,6 +31,7 @@ public:
     enum class Mode { Open, Create, Reindex, Salvage };
     Table(TableFiles files, const FileDefinition& definition, Mode mode);
 
+    const std::string& Name() const { return files_.name; }
     const FileDefinition& Definition() const { return definition_; }
     /// The definition of key 1, 2, ...
     const IndexDefinition& IndexOf(int key) const;
@@ -59,7 +61,10 @@ public:
     void BeginLevel();
     void ReleaseSavepoint();
     void RollBackSavepoint();
-    /// The part of a commit that may run out of room.
+    std::int64_t Stamp();
+    /// What the transaction has done. Ask before `PrepareCommit`.
+    TableChanges Changes();
+    /// The part of a commit that may run out of room. It renews the stamp.
     void PrepareCommit();
     void Flush() { connection_.Flush(); }
     void Commit();
@@ -119,6 +124,8 @@ private:
     std::vector<Index> indexes_;
     Header header_;
     std::vector<Header> levels_;  ///< The header as it was when each level began.
+    std::vector<RowId> touched_;  ///< The rows that the transaction has rewritten or deleted.
+    RowId replacedFrom_ = 1;      ///< The first row that it added or, after `DeleteAll`, the first of all.
     TableFiles::Fingerprint fingerprint_{};
     std::vector<std::byte> found_;
     std::uint64_t lastTicket_ = 0;

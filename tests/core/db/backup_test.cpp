@@ -11,7 +11,7 @@
 #include "core/services/byte_stream.h"
 #include "core/services/directories.h"
 #include "core/services/hv_file.h"
-#include "tests/core/db/whole_database.h"
+#include "tests/support/whole_database.h"
 #include "texts/services.h"
 
 namespace hv::test {

@@ -8,7 +8,7 @@
 #include "core/services/directories.h"
 #include "core/services/memory_guard.h"
 #include "core/services/messages.h"
-#include "tests/core/db/whole_database.h"
+#include "tests/support/whole_database.h"
 #include "texts/check.h"
 
 namespace hv::test {

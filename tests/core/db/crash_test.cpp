@@ -10,7 +10,7 @@
 #include "core/db/tables/tables.h"
 #include "core/services/config.h"
 #include "core/services/directories.h"
-#include "tests/core/db/whole_database.h"
+#include "tests/support/whole_database.h"
 
 namespace hv::test {
 namespace {
@@ -86,6 +86,53 @@ TEST_F(Crash, InEditsLosesNoFinishedOneAndHalfOfNone) {
     }
 }
 
+TEST_F(Crash, BetweenTheCommitsOfTwoTablesLeavesAllOfTheEditOrNone) {
+    FillEveryTable();
+    const Snapshot before = TakeSnapshot();
+    fs::copy(DataDirectory(), temp / "before");
+    // Under a second name the log outlasts the commit.
+    WriteFile(temp / "log", "");
+    fs::create_hard_link(temp / "log", DataDirectory() / "COMMIT.MRK");
+
+    TBatch batch;
+    const PersonId cal = AddPerson("Cal", "Cole");
+    AddShift(cal, At(kMonday, 9), At(kMonday, 17));
+    TOpen<TMShift>().Delete(StoredShifts().back());
+    EditTypicalDay(1, 3, [](tPersHrsData& day) { day.shiftLock = 1; });
+    TOpen<TDNotes>().DeleteAll();
+    AddNotes(cal, "New");
+    {
+        const TBatch takenBack;
+        TOpen<TDAttendance>().DeleteAll();
+        TOpen<TMShift>().Delete(StoredShifts().front());
+    }
+    batch.Commit();
+    const Snapshot after = TakeSnapshot();
+    CloseDatabase();
+    fs::rename(DataDirectory(), temp / "after");
+
+    const auto startWith = [&](std::vector<std::string> committed, const std::string& log) {
+        CloseDatabase();
+        fs::remove_all(DataDirectory());
+        fs::copy(temp / "before", DataDirectory());
+        for (const std::string& table : committed)
+            for (const std::string& file : {table + ".DAT", table + ".IDX"})
+                WriteFile(DataDirectory() / file, ReadFile(temp / "after" / file));
+        WriteFile(DataDirectory() / "COMMIT.MRK", log);
+        Restart();
+    };
+    const std::string log = ReadFile(temp / "log");
+    for (const std::size_t length : {std::size_t{0}, log.size() / 2, log.size()}) {
+        startWith({}, log.substr(0, length));
+        EXPECT_TRUE(DatabaseIs(before)) << length;
+    }
+    startWith({"NAME"}, log);
+    EXPECT_TRUE(DatabaseIs(after));
+    startWith({"NAME", "PERSINFO", "PERSHRS"}, log);
+    EXPECT_TRUE(DatabaseIs(after));
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
 TEST_F(Crash, InARestoreLeavesAllOfTheOldDataOrAllOfTheNew) {
     const auto save = [&](const char* name) {
         Config().settings.companyName = name;
@@ -140,17 +187,13 @@ TEST_F(Crash, InAConversionLosesNothing) {
 }
 
 TEST_F(Crash, InARecoveryLosesNothing) {
+    prompter.otherwise = [](const MessageBox& box) { return box.buttons.at(box.defaultButton).result; };
     FillEveryTable();
     const Snapshot before = TakeSnapshot();
     for (int round = 0; round < kRounds && !HasFailure(); ++round) {
         LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
         RunAndKill(round, [] {});
         Restart();
-        // A run that ends while it reads the damaged files is not repeated: they are moved aside.
-        if (const fs::path aside = DataDirectory() / "DAMAGED1"; fs::exists(aside)) {
-            SetDataDirectory(aside);
-            Restart();
-        }
         EXPECT_EQ(Config().settings.databaseState, DBSTATE_NORMAL);
         EXPECT_TRUE(DatabaseIs(before));
     }

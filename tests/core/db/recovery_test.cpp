@@ -11,7 +11,8 @@
 #include "core/services/directories.h"
 #include "core/services/messages.h"
 #include "platform/os/directory_lock.h"
-#include "tests/core/db/whole_database.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/whole_database.h"
 #include "texts/backup.h"
 #include "texts/database.h"
 #include "texts/services.h"
@@ -152,6 +153,7 @@ TEST_F(Recovery, ADamagedRecordCostsOnlyItselfAndTheUserIsTold) {
 TEST_F(Recovery, WhatCannotBeRecoveredIsMovedAsideNeverOverAnEarlierCopy) {
     LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_RECOVERING);
     WriteFile(File("MINE.HVB"), "a backup");
+    prompter.AnswerWith(MBR_ALTERNATE);
     Restart();
     EXPECT_THAT(prompter.boxes.back().body, HasSubstr(File("DAMAGED1").string()));
     EXPECT_TRUE(Store().names.IsEmpty());

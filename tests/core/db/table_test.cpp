@@ -7,7 +7,7 @@
 #include "core/lists/pers_hrs_list.h"
 #include "core/services/byte_stream.h"
 #include "core/services/config.h"
-#include "tests/core/db/whole_database.h"
+#include "tests/support/whole_database.h"
 #include "texts/database.h"
 #include "texts/services.h"
 

@@ -1,8 +1,4 @@
-#include "tests/core/db/whole_database.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
+#include "tests/support/whole_database.h"
 
 #include "commands/backup_cmd.h"
 #include "core/db/database.h"
@@ -12,13 +8,6 @@
 
 namespace hv::test {
 namespace {
-
-void LimitFileSize(rlim_t bytes) {
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = std::min(bytes, limit.rlim_max);
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
 
 void FillCodes() {
     for (int number = 0; number < kLabelKindCount; ++number) {
@@ -159,15 +148,6 @@ void LeaveDatabase(int version, int state) {
 
 void OverwriteBytes(const std::filesystem::path& file, std::size_t position, std::size_t count) {
     WriteFile(file, ReadFile(file).replace(position, count, count, '\xAA'));
-}
-
-FileSizeLimit::FileSizeLimit(std::size_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    LimitFileSize(bytes);
-}
-
-FileSizeLimit::~FileSizeLimit() {
-    LimitFileSize(RLIM_INFINITY);
 }
 
 }  // namespace hv::test

@@ -29,13 +29,4 @@ void LeaveDatabase(int version, int state);
 
 void OverwriteBytes(const std::filesystem::path& file, std::size_t position, std::size_t count);
 
-/// While it lives no file can grow beyond a size, which to a writer is a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(std::size_t bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-};
-
 }  // namespace hv::test

@@ -1,0 +1,144 @@
+#include "platform/isam/engine/commit_log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "platform/isam/engine/connection.h"
+#include "platform/isam/engine/failure.h"
+#include "platform/isam/engine/table_files.h"
+
+namespace hv::isam {
+namespace {
+
+void WriteAndSync(const std::filesystem::path& path, int flags, std::string_view bytes = {}) {
+    const int file = open(path.c_str(), flags | O_CLOEXEC, 0666);
+    if (file < 0) throw SystemFailure(errno);
+    for (ssize_t count = 0; !bytes.empty() && (count = write(file, bytes.data(), bytes.size())) >= 0;)
+        bytes.remove_prefix(count);
+    const int error = bytes.empty() && fsync(file) == 0 ? 0 : errno;
+    close(file);
+    if (error != 0 && error != EINVAL)
+        throw SystemFailure(error);  // Not every file system syncs directories.
+}
+
+void Put(std::string& log, std::int64_t number) {
+    log.append(reinterpret_cast<const char*>(&number), sizeof number);
+}
+
+void Put(std::string& log, const std::string& text) {
+    Put(log, std::ssize(text));
+    log += text;
+}
+
+std::string_view TakeBytes(std::string_view& log, std::size_t count) {
+    if (count > log.size()) throw Failure{.result = Result::Damaged};
+    const std::string_view bytes = log.substr(0, count);
+    log.remove_prefix(count);
+    return bytes;
+}
+
+std::int64_t TakeNumber(std::string_view& log) {
+    std::int64_t number = 0;
+    std::memcpy(&number, TakeBytes(log, sizeof number).data(), sizeof number);
+    return number;
+}
+
+std::string TakeText(std::string_view& log) {
+    return std::string(TakeBytes(log, TakeNumber(log)));
+}
+
+void Put(std::string& log, const TableChanges& changes) {
+    Put(log, changes.table);
+    for (const std::int64_t number :
+         {changes.stamp, changes.nextRow, changes.count, changes.replacedFrom, std::ssize(changes.rows)})
+        Put(log, number);
+    for (const auto& [row, stored] : changes.rows) {
+        Put(log, row);
+        Put(log, stored);
+    }
+}
+
+TableChanges TakeChanges(std::string_view& log) {
+    TableChanges changes{TakeText(log), TakeNumber(log), TakeNumber(log), TakeNumber(log), TakeNumber(log)};
+    for (std::int64_t count = TakeNumber(log); count > 0; --count) {
+        const RowId row = TakeNumber(log);
+        changes.rows[row] = TakeText(log);
+    }
+    return changes;
+}
+
+/// Damage is no reason not to start: it is met again, and dealt with, when the table is opened.
+template <class Action>
+void UnlessDamaged(Action action) {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        if (failure.result != Result::Damaged) throw;
+    }
+}
+
+}  // namespace
+
+CommitLog::CommitLog(std::filesystem::path directory)
+    : directory_(std::move(directory)), path_(directory_ / "COMMIT.MRK") {}
+
+bool CommitLog::Exists() const {
+    return std::filesystem::exists(path_);
+}
+
+void CommitLog::Write(const std::string& first, std::int64_t stamp,
+                      const std::vector<TableChanges>& others) const {
+    std::string log;
+    Put(log, first);
+    Put(log, stamp);
+    for (const TableChanges& changes : others) Put(log, changes);
+    WriteAndSync(path_, O_WRONLY | O_CREAT | O_TRUNC, log);
+    WriteAndSync(directory_, O_RDONLY | O_DIRECTORY);
+}
+
+// A log that was cut short needs no checksum to tell so: its first table cannot have been committed.
+void CommitLog::Replay() const {
+    std::string bytes(std::filesystem::file_size(path_), '\0');
+    if (!std::ifstream(path_, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        throw SystemFailure(errno);
+    UnlessDamaged([&, log = std::string_view(bytes)]() mutable {
+        const std::string first = TakeText(log);
+        if (!HasStamp(first, TakeNumber(log))) return;
+        while (!log.empty()) {
+            const TableChanges changes = TakeChanges(log);
+            UnlessDamaged([&] {
+                if (HasStamp(changes.table, changes.stamp)) Apply(changes);
+            });
+        }
+    });
+}
+
+void CommitLog::Remove() const {
+    unlink(path_.c_str());
+}
+
+bool CommitLog::HasStamp(const std::string& table, std::int64_t stamp) const {
+    const TableFiles files(directory_, table);
+    if (table.find('/') != std::string::npos || !std::filesystem::exists(files.data)) return false;
+    Connection data(files.data, table);
+    return Statement(data, "SELECT 1 FROM header WHERE stamp = ?").Start(stamp).Step();
+}
+
+void CommitLog::Apply(const TableChanges& changes) const {
+    Connection data(TableFiles(directory_, changes.table).data, changes.table);
+    Statement put(data, "REPLACE INTO records VALUES(?, ?)");
+    Statement remove(data, "DELETE FROM records WHERE id BETWEEN ? AND ?");
+    data.Execute("BEGIN");
+    remove.Run(changes.replacedFrom, changes.nextRow);
+    for (const auto& [row, stored] : changes.rows)
+        stored.empty() ? remove.Run(row, row) : put.Run(row, stored);
+    Statement(data, "UPDATE header SET stamp = random(), nextRow = ?, count = ?")
+        .Run(changes.nextRow, changes.count);
+    data.Execute("COMMIT");
+}
+
+}  // namespace hv::isam

@@ -50,14 +50,14 @@ struct FullWeek : test::DatabaseEnvironment {
 void SelectAllAndDrag(benchmark::State& state) {
     FullWeek week(state);
     for ([[maybe_unused]] auto turn : state) {
-        // The notes of one input are gone before the next input comes.
         week.command.SelectAll(kAllParts, SelectMode::Announce);
-        week.notes.queue.clear();
         week.command.BeginDrag(DragKind::Move);
-        week.notes.queue.clear();
         week.command.Drag({30, 30}, 15);
         week.notes.queue.clear();
     }
+    const TShiftList& dragged = week.command.ChangeList();
+    if (dragged.Count() != state.range(0) || dragged.Back()->start == week.shown.Back()->start)
+        state.SkipWithError("not every shift was dragged");
 }
 
 void PasteAndUndo(benchmark::State& state, CommandId timed) {
@@ -98,7 +98,10 @@ void SmallAndLargeView(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(1'000)->Arg(10'000)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(SelectAllAndDrag)->Apply(SmallAndLargeView)->Iterations(30)->Repetitions(5);
+// Both sizes run about equally long, so that a busy machine interrupts the one as often as the other.
+BENCHMARK(SelectAllAndDrag)->Arg(1'000)->Iterations(300)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectAllAndDrag)->Arg(10'000)->Iterations(30)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(PasteAndUndo, Paste, CMD_PASTE)->Apply(SmallAndLargeView);
 BENCHMARK_CAPTURE(PasteAndUndo, Undo, CMD_UNDO)->Apply(SmallAndLargeView);
 BENCHMARK(PlainInsertOfWeek)->Apply(SmallAndLargeView);

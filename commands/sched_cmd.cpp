@@ -70,14 +70,19 @@ void TSchedCmd::BeginDrag(DragKind kind) {
     for (const TShiftElement& selected : selection_)
         if (const PartMask parts = DraggableParts(selected)) changes_.Add(selected, parts);
     dragging_ = !changes_.IsEmpty();
-    if (dragging_) BroadcastChange(NOTE_SHIFTS_DRAGGING, changes_, NoteMode::Queued);
+    if (dragging_) BroadcastChange(NOTE_SHIFTS_DRAGGING);
 }
 
 void TSchedCmd::Drag(tDragOffsets offsets, int step) {
     dragOffsets_ = offsets;
     if (!dragging_) return;
-    for (TShiftElement& copy : changes_) DragShift(copy, FindShift(copy.id), offsets, step);
-    BroadcastChange(NOTE_SHIFTS_DRAGGING, changes_, NoteMode::Queued);
+    // The copies are in the order of the selection, so that none is searched for unless that has changed.
+    auto selected = selection_.begin();
+    for (TShiftElement& copy : changes_) {
+        selected = std::ranges::find(selected, selection_.end(), copy.id, &tShiftData::id);
+        DragShift(copy, selected != selection_.end() ? *selected : FindShift(copy.id), offsets, step);
+    }
+    BroadcastChange(NOTE_SHIFTS_DRAGGING);
 }
 
 EditResult TSchedCmd::EndDrag() {
@@ -91,13 +96,13 @@ EditResult TSchedCmd::EndDrag() {
         if (whole) copy.ClearBreaks();
         changes_.Insert(copy, whole ? kWholeShift : copy.parts);
     }
-    BroadcastChange(NOTE_SHIFTS_DRAG_END, changes_, NoteMode::Queued);
+    BroadcastChange(NOTE_SHIFTS_DRAG_END);
     return Change(DispatchMode::Queued);
 }
 
 void TSchedCmd::CancelDrag() {
     dragging_ = false;
-    if (!selection_.IsEmpty()) BroadcastChange(NOTE_SHIFTS_DRAG_END, changes_, NoteMode::Queued);
+    if (!selection_.IsEmpty()) BroadcastChange(NOTE_SHIFTS_DRAG_END);
     changes_.Clear();
 }
 

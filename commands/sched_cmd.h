@@ -32,8 +32,9 @@ class TSchedCmd : public TShiftEditTextCmd {
 public:
     TSchedCmd();
 
-    /// Takes hold of the selected parts that are not locked. This and `Drag` announce the dragged copies by
-    /// `NOTE_SHIFTS_DRAGGING`; the two ways to let go announce them by `NOTE_SHIFTS_DRAG_END`.
+    /// Takes hold of the selected parts that are not locked. Their dragged copies are the `ChangeList`.
+    /// This and `Drag` send `NOTE_SHIFTS_DRAGGING`, the two ways to let go `NOTE_SHIFTS_DRAG_END`; neither
+    /// note has data.
     void BeginDrag(DragKind kind);
     void Drag(tDragOffsets offsets, int step);
 

@@ -127,8 +127,8 @@ void TShiftEditCmd::Deselect(ShiftId id, PartMask parts, SelectMode mode) {
 
 void TShiftEditCmd::SelectAll(PartMask parts, SelectMode mode) {
     if (!windowList_ || !CheckFreeMemory(2 * windowList_->MemoryUsed() / kBytesPerKb)) return;
-    selection_.Assign(*windowList_);
-    for (TShiftElement& shift : selection_) shift.SetParts(parts);
+    selection_.Clear();
+    for (const TShiftElement& shift : *windowList_) selection_.Add(shift, shift.parts | parts);
     if (mode == SelectMode::Announce) QueueShifts(selectCode_, selection_);
     if (mode == SelectMode::Accumulate) newlySelected_ = selection_;
 }

@@ -73,14 +73,12 @@ public:
     void BeginNotes();
     void FlushNotes();
     const TShiftList& AccumulatedSelections() const { return newlySelected_; }
-    const TShiftList& AccumulatedDeselections() const { return newlyDeselected_; }
     NoteCode SelectCode() const { return selectCode_; }
     NoteCode DeselectCode() const { return deselectCode_; }
 
     // Changes.
 
     /// Whether a change places breaks first, if automatic breaks are on.
-    bool PlacesBreaks() const { return placesBreaks_; }
     void SetPlacesBreaks(bool placesBreaks) { placesBreaks_ = placesBreaks; }
 
     /// The `ShiftCheck` bits for the next operation only.

@@ -22,6 +22,7 @@ constexpr std::string_view kProgramName = "people";
 
 fs::path programDirectory;
 fs::path dataDirectory;
+std::optional<std::uint64_t> diskSpaceLimit;
 
 std::vector<fs::path> ProgramDirectoryCandidates() {
     std::vector<fs::path> candidates{os::ExecutablePath().parent_path()};
@@ -117,7 +118,12 @@ std::string BackupFileName() {
 }
 
 std::uint64_t FreeDiskSpace(const fs::path& directory) {
-    return os::FreeSpace(directory);
+    const std::uint64_t free = os::FreeSpace(directory);
+    return std::min(free, diskSpaceLimit.value_or(free));
+}
+
+void LimitFreeDiskSpace(std::optional<std::uint64_t> bytes) {
+    diskSpaceLimit = bytes;
 }
 
 bool CopyDirectory(const fs::path& source, const fs::path& target) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,9 @@ std::string BackupFileName();
 
 /// In bytes, on the file system of the directory.
 std::uint64_t FreeDiskSpace(const std::filesystem::path& directory);
+
+/// Makes `FreeDiskSpace` answer at most `bytes`, to try out a shortage; none lifts the limit.
+void LimitFreeDiskSpace(std::optional<std::uint64_t> bytes);
 
 /// Copies the files of `source` whose names do not begin with a dot into `target`, which is made if need be.
 /// False when any of them could not be copied.

@@ -268,7 +268,7 @@ TEST_F(ShiftEditCmdTest, DragsShiftsAndBreaks) {
     SelectOnly({day});
     command.BeginDrag(DragKind::Move);
     command.Drag({47, 47}, 15);
-    EXPECT_EQ(Describe(*notes.queue.back().As<TShiftList>().Front()), "Adams 0 8:45-14:45 10:45 12:45");
+    EXPECT_EQ(Describe(*command.ChangeList().Front()), "Adams 0 8:45-14:45 10:45 12:45");
     command.CancelDrag();
     EXPECT_FALSE(command.IsDragging());
     EXPECT_EQ(notes.TakeCodes(), (Codes{NOTE_SHIFTS_DRAGGING, NOTE_SHIFTS_DRAGGING, NOTE_SHIFTS_DRAG_END}));

@@ -7,6 +7,7 @@
 #include "core/services/memory_guard.h"
 #include "tests/commands/people_command_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/whole_database.h"
 #include "texts/database.h"
 
 namespace hv::test {
@@ -29,15 +30,6 @@ auto During(Shortage shortage, Action action) {
     if (shortage == Shortage::DiskKnownFull) LimitFreeDiskSpace(0);
     if (shortage == Shortage::DiskFillsUp) fileSize.emplace(0);
     return action();
-}
-
-/// The tables that these commands write, and the store's copies of them.
-auto Everything() {
-    const auto copyOf = [](const auto& list) { return std::vector(list.begin(), list.end()); };
-    return std::tuple(AllRecords<TDName>(), AllRecords<TDPersInfo>(), AllRecords<TDPersHrs>(), StoredShifts(),
-                      AllRecords<TDHistory>(DB_ATTEND), AllRecords<TDLabel>(LBL_GROUP),
-                      AllRecords<TDLabel>(LBL_LIMCODE), AllRecords<TDLimits>(), CountTableRecords(DB_NOTES),
-                      CountTableRecords(DB_PPLLIST), copyOf(Store().names), copyOf(Store().limits));
 }
 
 class ShortageTest : public PeopleCommandFixture {
@@ -74,13 +66,15 @@ protected:
         TakeNotes();
         prompter.TakeTitles();
         prompter.systemMessages.clear();
-        const auto before = Everything();
+        const Snapshot before = TakeSnapshot();
+        const TLimitsList limits = Store().limits;
         EXPECT_FALSE(During(shortage, action));
         EXPECT_EQ(std::ranges::count(prompter.TakeTitles(), Msg::DiskSpaceTitle),
                   shortage == Shortage::Memory ? 0 : 1);
         EXPECT_EQ(prompter.systemMessages.size(), shortage == Shortage::Memory ? 1U : 0U);
         EXPECT_EQ(TakeNotes(), Codes{});
-        EXPECT_TRUE(Everything() == before);
+        EXPECT_TRUE(DatabaseIs(before));
+        EXPECT_TRUE(std::ranges::equal(Store().limits, limits));
     }
 
     static void NameNewCode(TLabelEditCmd& command) {
@@ -107,7 +101,11 @@ TEST_F(ShortageTest, ARefusedEditChangesNothingAndWorksOnceThereIsRoom) {
     const Edit edits[] = {
         {"work group", name, CMD_CHANGE, [&] { name.Edited().group = bar; }},
         {"details", info, CMD_CHANGE, [&] { info.Edited().city = "Leeds"; }},
-        {"typical days", hours, CMD_CHANGE, [&] { hours.ChangedRows() = hours.Records(); }},
+        {"typical days", hours, CMD_CHANGE,
+         [&] {
+             hours.ChangedRows() = hours.Records();
+             for (tPersHrsData& row : hours.ChangedRows()) row.status = PHS_UNAVAILABLE | PHS_TYPICAL_OFF;
+         }},
         {"further days", hours, CMD_ADD, [&] { hours.NewRows() = hours.Records(); }},
         {"attendance", history, CMD_ADD, [&] { SelectAttendance(); }},
         {"half days", history, CMD_CHANGE, [&] { history.SetHalfDay(true); }},
@@ -133,9 +131,9 @@ TEST_F(ShortageTest, ARefusedEditChangesNothingAndWorksOnceThereIsRoom) {
         ExpectRefused(Shortage::DiskFillsUp, run);
         EXPECT_FALSE(edit.command.CanUndo());
 
-        const auto before = Everything();
+        const Snapshot before = TakeSnapshot();
         EXPECT_TRUE(run());
-        EXPECT_FALSE(Everything() == before);
+        EXPECT_FALSE(DatabaseIs(before));
         EXPECT_TRUE(HoursAgreeWithShifts());
     }
 }

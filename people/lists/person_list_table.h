@@ -12,7 +12,7 @@ namespace hv {
 class TPeopleListCmd;
 
 /// The user's lists, with a check mark before those that one person is on. A click or Space puts the person
-/// on a list or takes them off it, as one edit that can be undone.
+/// on a list or takes them off it, which is stored at once.
 class TPersonListCells : public SingleChoice<> {
 public:
     /// The command stays the caller's.

@@ -270,10 +270,6 @@ void TPeopleWindow::Notify(const ChangeNote& note) {
             state_.group = kNoCode;
             LoadNames();
             return ShowCard(PersonAt(0), state_.tab);
-        case NOTE_WEEKSTART_CHANGED:
-            // A calendar's weeks are laid out when its card is made.
-            CreateCard();
-            return Reload();
         case NOTE_RELOAD_ALL: return Reload();
         default: break;
     }

@@ -1,6 +1,9 @@
 #include "settings/general/general_card.h"
 
+#include <utility>
+
 #include "core/services/config.h"
+#include "core/services/error.h"
 #include "core/services/messages.h"
 #include "settings/codes/label_window.h"
 #include "settings/general/counting_rules.h"
@@ -39,14 +42,33 @@ class TDeptNameWin : public TSettingsPanel {
 public:
     explicit TDeptNameWin(const Rect& bounds)
         : TSettingsPanel(bounds, MessageText(Msg::CompanyCaption)),
-          field(Add<TString>(Rect::At(kIndent, CentredTop(kHeight), Width() - 2 * kIndent, kHeight), 0,
-                             Config().settings.companyName, tSettings::kMaxCompanyNameLength)) {}
+          field_(Add<TString>(Rect::At(kIndent, CentredTop(kHeight), Width() - 2 * kIndent, kHeight), 0,
+                              tSettings::kMaxCompanyNameLength)) {
+        field_.SetText(Config().settings.companyName);
+    }
 
-    TString& field;
+protected:
+    /// A name that cannot be saved gives way to the stored one.
+    bool MayLeave(const kit::Object* /*target*/) override {
+        if (!field_.IsModified()) return true;
+        field_.SetModified(false);
+        const std::string stored = std::exchange(Config().settings.companyName, field_.Text());
+        try {
+            SaveSettingsFile(Config());
+            return true;
+        } catch (const THVError& error) {
+            Config().settings.companyName = stored;
+            field_.SetText(stored);
+            ReportError(error);
+            return false;
+        }
+    }
 
 private:
     static constexpr int kIndent = 10;
     static constexpr int kHeight = metrics::kComboHeight;
+
+    TString& field_;
 };
 
 class TDayOfWeekWin : public TSettingsPanel {
@@ -114,7 +136,7 @@ TGeneralCard::TGeneralCard(const Rect& bounds) : TSettingsCard(bounds) {
         const int top = codes.top + row++ * (codes.Height() - kPanelHeight) / (kPanelCount - 1);
         return Rect::At(kMargin, top, codes.left - 2 * kMargin, kPanelHeight);
     };
-    companyName_ = &Add<TDeptNameWin>(nextPanel()).field;
+    companyName_ = &Add<TDeptNameWin>(nextPanel());
     Add<TDayOfWeekWin>(nextPanel());
     for (const tRadioSetting& setting : {BreaksSetting(), TimeFormatSetting(), ShiftDaySetting()})
         Add<TRadioPanel>(nextPanel(), TRadioPanel::Arrangement::Row, setting);
@@ -122,8 +144,7 @@ TGeneralCard::TGeneralCard(const Rect& bounds) : TSettingsCard(bounds) {
 }
 
 bool TGeneralCard::MayLeave(const kit::Object* target) {
-    companyName_->AcceptText();
-    return codes_->AskLeave(target);
+    return companyName_->AskLeave(target) && codes_->AskLeave(target);
 }
 
 void TGeneralCard::TakeFirstFocus() {

@@ -6,7 +6,6 @@
 namespace hv {
 
 class TGeneralLabelWindow;
-class TString;
 
 /// The company's name, the rules by which time is shown and counted, and five of the code lists.
 class TGeneralCard : public TSettingsCard {
@@ -19,7 +18,7 @@ protected:
 
 private:
     TLabelEditCmd command_;
-    TString* companyName_;
+    TView* companyName_;
     TGeneralLabelWindow* codes_;
 };
 

@@ -1,6 +1,5 @@
 #include "people/window/people_window.h"
 
-#include "core/db/note_data.h"
 #include "core/db/tables/tables.h"
 #include "people/history/hist_cal_cells.h"
 #include "people/notes/text_object.h"
@@ -106,10 +105,10 @@ TEST(PeopleWindow, ShowsEverybodyWhenItsWorkGroupIsGone) {
     }));
     EXPECT_EQ(ShownName(app), "Bo Berg");
     app.Choose("All", "Bar");
-    app.Run([] {
-        const tLabelData bar = *Store().LabelList(LBL_GROUP).Front();
-        BroadcastChange(NOTE_CODE_REMOVED, tCodeNote{LBL_GROUP, bar}, NoteMode::Immediate);
-    });
+    app.Menu("Window>1 Settings");
+    app.Press("Work Groups");
+    app.Press("Delete");
+    app.Menu("Window>2 People");
     EXPECT_EQ(ShownName(app), "Bo Berg");
     EXPECT_EQ(Config().state.people.group, kNoCode);
     EXPECT_FALSE(app.Shows("Bar"));
@@ -117,10 +116,10 @@ TEST(PeopleWindow, ShowsEverybodyWhenItsWorkGroupIsGone) {
 
 TEST(PeopleWindow, LaysItsCalendarOutAnewWhenTheWeekStartsOnAnotherDay) {
     Driver app(OnPeopleTab(PeopleTab::TimeAway, AddStaff));
-    app.Run([] {
-        Config().SetFirstDayOfWeek(0);
-        BroadcastChange(NOTE_WEEKSTART_CHANGED, 0, NoteMode::Queued);
-    });
+    app.Menu("Window>1 Settings");
+    app.Choose("Monday", "Sunday");
+    app.ExpectBox("begin on Sunday", "Proceed");
+    app.Menu("Window>2 People");
     EXPECT_EQ(TDateTime(app.Get<THistCalCells>().Span().Row(0).weekStart, 0).WeekDay(), 0);
     EXPECT_TRUE(app.IsEnabled("Add"));
 }

@@ -95,6 +95,14 @@ TEST(SettingsWindow, ANewUserSetsUpAndFindsItAllAgain) {
     EXPECT_THAT(Names(LBL_TITLE), ElementsAre("Cook", "Waiter"));
 }
 
+TEST(SettingsWindow, TheCompanyNameIsOnDiskAsSoonAsItsFieldIsLeft) {
+    Driver app;
+    app.Fill(app.Get<TString>(), "Harbour Inn\t");
+    TConfig onDisk;
+    LoadSettingsFile(onDisk);
+    EXPECT_EQ(onDisk.settings.companyName, "Harbour Inn");
+}
+
 TEST(SettingsWindow, ABadNameIsExplainedAndKeepsTheUserInItsCell) {
     Driver app([] { AddCode(LBL_TITLE, "Zookeeper"); });
     const auto before = Names(LBL_TITLE);

@@ -34,13 +34,6 @@ void TRepCalCells::SelectionDone() {
     BroadcastChange(NOTE_SELECTION_CHANGED, selection_, NoteMode::Queued);
 }
 
-bool TRepCalCells::OnMoveKey(const tKitEvent& event) {
-    if (event.key != Key::Tab && event.key != Key::BackTab) return TShiftCalCells::OnMoveKey(event);
-    if (Selector().IsMouseDown()) return true;
-    Selector().Finish();
-    return false;
-}
-
 void TRepCalCells::MarkDays() {
     if (Kind() == ReportKind::People) {
         ClearMarks();

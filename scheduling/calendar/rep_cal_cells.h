@@ -28,10 +28,6 @@ public:
     void Notify(const ChangeNote& note) override;
     void SelectionDone() override;
 
-protected:
-    /// Tab leaves at once, where walking along the week would give up the chosen days.
-    bool OnMoveKey(const tKitEvent& event) override;
-
 private:
     ReportKind Kind() const { return KindOfReport(selection_.report); }
     void FollowHistory(const ChangeNote& note);

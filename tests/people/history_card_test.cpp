@@ -123,7 +123,7 @@ TEST(HistoryCard, FitsTwoHalfDaysOfTimeAwayIntoADay) {
 TEST(HistoryCard, WorksByKeyboardAndPrintsTheSelectedDays) {
     Driver app(OnPeopleTab(PeopleTab::TimeAway, [] { AddPerson("Ada", "Lind"); }));
     const int today = TDateTime::Now().Day();
-    app.Keys("Tab Tab Shift+Right Tab Space");
+    app.Keys("Tab Tab Left Shift+Right Tab Space");
     ASSERT_EQ(CountTableRecords(DB_VACATION), 2);
     app.Keys("Space");
     EXPECT_EQ(CountTableRecords(DB_VACATION), 2) << "the focus is not on Delete";
@@ -131,8 +131,8 @@ TEST(HistoryCard, WorksByKeyboardAndPrintsTheSelectedDays) {
     app.Keys("Ctrl+A Ctrl+P");
     const tSelectionData& selection = Config().state.reportSelection;
     EXPECT_EQ(selection.report, ReportId::TimeAwaySummary);
-    EXPECT_EQ(selection.from.Day(), today);
-    EXPECT_EQ(selection.to.Day(), today + 1);
+    EXPECT_EQ(selection.from.Day(), today - 1);
+    EXPECT_EQ(selection.to.Day(), today);
 }
 
 }  // namespace

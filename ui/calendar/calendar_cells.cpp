@@ -121,6 +121,10 @@ void TCalendarCells::UnselectRange(CellRange range) {
     ShowSelectionDates();
 }
 
+std::optional<GridCell> TCalendarCells::KeyToCell(Key key) const {
+    return key == Key::Tab || key == Key::BackTab ? std::nullopt : TTableData::KeyToCell(key);
+}
+
 std::optional<GridCell> TCalendarCells::FirstSelected() const {
     if (selected_.IsEmpty()) return std::nullopt;
     return span_.CellOfDay(selected_.FirstDay());

@@ -62,6 +62,8 @@ public:
     void UnselectRange(CellRange range) override;
     std::optional<GridCell> FirstSelected() const override;
     std::optional<GridCell> LastSelected() const override;
+    /// Tab leaves a calendar at once, so that the days stay selected on the way to a button.
+    std::optional<GridCell> KeyToCell(Key key) const override;
 
 protected:
     bool HasMark(GridCell cell, DayMark mark) const;

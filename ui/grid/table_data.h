@@ -114,7 +114,7 @@ public:
     /// Leaves the cursor on a selected cell in view, or else moves it to the likeliest cell.
     void PlaceCursor();
     /// Where an arrow key, Tab or Shift+Tab leads from the cursor. Tab stays within the row.
-    std::optional<GridCell> KeyToCell(Key key) const;
+    virtual std::optional<GridCell> KeyToCell(Key key) const;
     /// The range narrowed at both ends to cells that can have the cursor.
     std::optional<CellRange> TrimToSelectable(CellRange range) const;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "reports/richtext/rtf_reader.h"
+
 namespace hv {
 namespace {
 
@@ -40,7 +42,7 @@ std::optional<Field> FindFieldCode(std::string_view name) {
 std::string EscapeText(std::string_view text) {
     std::string escaped;
     for (const char character : text) {
-        if (character == '\\' || character == '{' || character == '}') escaped += '\\';
+        if (kRTFSpecials.find(character) != std::string_view::npos) escaped += '\\';
         escaped += character;
     }
     return escaped;

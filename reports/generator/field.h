@@ -85,7 +85,7 @@ enum class Field {
 /// The keyword of exactly that name.
 std::optional<Field> FindFieldCode(std::string_view name);
 
-/// A user's text as the value of a keyword: the layout will show its backslashes and braces, not obey them.
+/// A user's text as the value of a keyword: the layout will show all its characters, and obey none.
 std::string EscapeText(std::string_view text);
 
 }  // namespace hv

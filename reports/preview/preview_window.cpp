@@ -24,8 +24,8 @@ int openCount = 0;
 /// How much wider a report is on the screen than on paper, per mille.
 int WidthFactor(ReportId report) {
     switch (report) {
-        case ReportId::PeopleDetail:
-        case ReportId::PeopleSummary: return 1600;
+        case ReportId::PeopleDetail: return 1600;
+        case ReportId::PeopleSummary:
         case ReportId::SchedulesByName:
         case ReportId::SchedulesByTime:
         case ReportId::WeeklyOverview: return 1400;

@@ -4,15 +4,23 @@
 #include "reports/richtext/rtf.h"
 
 namespace hv {
+namespace {
+
+/// The body of the widest template. Narrower paper gets everything smaller, so that no column is lost.
+constexpr int kWidestBody = 10800;
+
+}  // namespace
 
 bool TRTFPrinter::Prepare() {
-    dotsPerInch_ = Device().DotsPerInch();
+    dotsPerInch_ =
+        std::clamp(Device().PageSize().width * kTwipsPerInch / kWidestBody, 1, Device().DotsPerInch());
     pageWidth_ = ToTwips(Device().PageSize().width);
     pageHeight_ = std::max(ToTwips(Device().PageSize().height), kTwipsPerInch);
 
     const std::optional<ReportFonts> fonts = ReportFontsFor(Device());
     if (!fonts) return false;
     fonts_ = *fonts;
+    for (print::Font& font : fonts_) font.height = font.height * dotsPerInch_ / Device().DotsPerInch();
     SelectFont(kDefaultReportFont);
     return true;
 }

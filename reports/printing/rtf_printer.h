@@ -33,7 +33,7 @@ private:
     kit::Point OnPage(int x, DocumentY y) const;
 
     ReportFonts fonts_;
-    int dotsPerInch_ = 0;
+    int dotsPerInch_ = 0;  ///< Of the layout: fewer than the printer's where the page is scaled down.
     int pageWidth_ = 0;
     int pageHeight_ = 0;
     int leftMargin_ = 0;

@@ -5,7 +5,7 @@
 
 namespace hv {
 
-class TFilter;
+struct TFilter;
 
 /// The texts at the top of a report's pages, whose widths decide where the header's tab stops go.
 struct tReportHeading {

@@ -11,7 +11,6 @@ namespace {
 
 using kit::Alignment;
 
-constexpr char kHardBlank = '^';
 constexpr char kNextDayMark = '\xBB';
 constexpr std::size_t kLongestRun = 255;
 constexpr int kLineGap = 10;

@@ -98,8 +98,9 @@ tRTFToken TakeToken(std::string_view& text) {
     text.remove_prefix(1);
     if (first == '\t') return {.word = Tab};
     if (first == '{' || first == '}') return {.word = Brace};
+    if (first == '^') return {.character = kHardBlank};
     if (first != '\\' || text.empty()) return {.character = first};
-    for (const char escaped : {'\\', '{', '}'})
+    for (const char escaped : kRTFSpecials)
         if (Skip(text, escaped)) return {.character = escaped};
 
     tRTFToken token{.word = TakeName(text)};

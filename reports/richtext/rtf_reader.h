@@ -5,9 +5,14 @@
 // The rich-text dialect that reports are written in.
 //
 // A backslash and letters, in any case, are a control word. An optional "-" and a run of letters and digits
-// after it are its parameter, and one blank after that is dropped. "\\", "\{" and "\}" are those characters;
-// bare braces mean nothing. A tab is `\tab`, "^" a blank that is never trimmed. Lengths are twips.
+// after it are its parameter, and one blank after that is dropped. A tab is `\tab`, "^" a hard blank, and
+// braces mean nothing. "\\", "\{", "\}" and "\^" are those characters themselves. Lengths are twips.
 namespace hv {
+
+/// The characters that need a backslash to stand for themselves.
+inline constexpr std::string_view kRTFSpecials = "\\{}^";
+/// What "^" is read as: a blank that is never trimmed.
+inline constexpr char kHardBlank = '\xA0';
 
 enum class RTFWord {
     Text,          ///< No control word: one character.

@@ -27,7 +27,7 @@ protected:
                 if (line > 0 && line % 40 == 0) file->Write("\\page ");
                 file->Write("\\tqr\\tx10800 Line " + std::to_string(line) + ".\\tab Edge\\par\n");
             }
-            auto window = std::make_unique<TPreviewWindow>(tSelectionData{.report = ReportId::PeopleSummary});
+            auto window = std::make_unique<TPreviewWindow>(tSelectionData{.report = ReportId::PeopleDetail});
             window->Load(std::move(file));
             RequestActivateWindow(std::move(window));
         });
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(Preview, ScrollsToEveryEdgeOfTheReport) {
-    EXPECT_EQ(app.Title(), "Preview of People Summary");
+    EXPECT_EQ(app.Title(), "Preview of People Detail");
     EXPECT_TRUE(app.Shows("Top 1") && app.Shows("Line 0."));
     EXPECT_FALSE(app.Shows("Edge"));
 

@@ -11,6 +11,7 @@
 #include "reports/report_registry.h"
 #include "reports/window/report_table.h"
 #include "scheduling/calendar/rep_cal_cells.h"
+#include "scheduling/shift_actions.h"
 #include "shell/document_windows.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/driver/driver.h"
@@ -150,6 +151,21 @@ TEST_F(ReportWindow, ReportsOnPeopleChosenInTheDialog) {
     EXPECT_FALSE(app.IsEnabled(app.Cell("Work Group", "Moss")));
     app.Press("Preview");
     EXPECT_THAT(app.Text(), AllOf(HasSubstr("Moss"), Not(HasSubstr("Lind"))));
+}
+
+TEST_F(ReportWindow, TakesDaysAndCriteriaFromTheWindowItIsAskedFrom) {
+    const tSelectionData week{
+        {.group = kitchen}, At(kMonday, 0), At(kMonday + 6, 0), ReportId::SchedulesByName};
+    app.Run([&] { OpenSchedulerOn(week.filter, kMonday + 1); });
+    app.Keys("Ctrl+P");
+    EXPECT_EQ(Chosen(), week);
+
+    // A report window that is open already follows too.
+    app.Run([&] { OpenSchedulerOn({}, kMonday); });
+    app.Keys("Ctrl+K Ctrl+P");
+    EXPECT_EQ(Chosen(), (tSelectionData{{}, week.from, week.from, ReportId::BreaksSchedule}));
+    app.Press("Preview");
+    EXPECT_THAT(app.Text(), AllOf(HasSubstr("Mon 3/2/98"), HasSubstr("Lind")));
 }
 
 TEST_F(ReportWindow, FollowsARemovedCode) {

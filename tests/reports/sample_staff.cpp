@@ -89,7 +89,7 @@ void SampleStaff::AddPeople() {
     SetTypicalDay(ben, 1, 8, 18);
     SetTypicalDay(ivy, 1, 9, 17);
     SetTypicalDay(ivy, 2, 7, 17);
-    AddNotes(ivy, "Has the {spare} key.\r\nRecipes are in C:\\pars.");
+    AddNotes(ivy, "Has the {spare} key ^_^\r\nRecipes are in C:\\pars.");
 }
 
 void SampleStaff::AddShifts() {

@@ -140,7 +140,7 @@ Work Group: Kitchen Job Title: All
 Name and Notes Work Group Job Title
 O{Neil}\, Zoë Kitchen Server
 Stone, Ivy M. Kitchen Cook
-Has the {spare} key.
+Has the {spare} key ^_^
 Recipes are in C:\pars.
 People: 2
 )");

@@ -64,12 +64,12 @@ void TFindSchedCmd::SetDayRanges(const TDayRangeList& days) {
     BroadcastChange(NOTE_DAY_RANGES_CHANGED);
 }
 
-TFindSchedCmd::Totals TFindSchedCmd::SelectionTotals() const {
+TFindSchedCmd::Totals TFindSchedCmd::TotalsOn(const TDayRangeList& days) const {
     Totals totals;
     if (!foundTotals_) return totals;
     for (const tHoursData& week : *foundTotals_) {
         for (int day = 0; day < kDaysPerWeek; ++day) {
-            if (!dayRanges_.Contains(week.weekStart + day)) continue;
+            if (!days.Contains(week.weekStart + day)) continue;
             totals.shifts += week.dayCounts[day];
             totals.minutes += week.dayMinutes[day];
         }

@@ -23,8 +23,9 @@ public:
     const TDayRangeList& DayRanges() const { return dayRanges_; }
     void SetDayRanges(const TDayRangeList& days);
 
-    /// What the found totals hold on the selected days.
-    Totals SelectionTotals() const;
+    /// What the found totals hold on some days, or on the selected ones.
+    Totals TotalsOn(const TDayRangeList& days) const;
+    Totals SelectionTotals() const { return TotalsOn(dayRanges_); }
     bool HasSelection() const override { return SelectionTotals().shifts > 0; }
 
     /// Replace the list by the filter's shifts on the selected days, or by all its weekly totals.

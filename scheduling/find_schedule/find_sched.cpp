@@ -176,15 +176,17 @@ void TFindSched::RunSearch() {
 
 void TFindSched::OpenScheduleList() {
     BeginBusyCursor();
-    const int count = command_.SelectionTotals().shifts;
+    // A list also has the days between the chosen ones.
+    const tDayRange span{command_.DayRanges().FirstDay(), command_.DayRanges().LastDay()};
+    TDayRangeList days;
+    days.AddRange(span.first, span.last);
+    const int count = command_.TotalsOn(days).shifts;
     if (count > kMostListedShifts)
         return ShowMessageText(Msg::ListTooLongTitle, MessageText(Msg::ListTooLong, kMostListedShifts));
     if (!CheckFreeMemory(TShiftList::EntrySize() * 2 * count / 1024 + kListWindowKb)) return;
 
     find_.SetFocus();
-    const TDayRangeList& days = command_.DayRanges();
-    RequestActivateWindow(
-        std::make_unique<TSchedListWin>(command_.Filter(), tDayRange{days.FirstDay(), days.LastDay()}));
+    RequestActivateWindow(std::make_unique<TSchedListWin>(command_.Filter(), span));
     BroadcastChange(NOTE_COACH_FIND_SHOWN, NoteMode::Immediate);
 }
 

@@ -17,6 +17,9 @@ constexpr int kBreakInset = 2;
 constexpr int kOutlineWidth = 2;
 constexpr int kAvailabilityLineWidth = 3;
 
+/// The raised edges of a narrower bar would hide the colour that shows it to be selected.
+constexpr int kLeastRaisedWidth = 6;
+
 void InstallEdgePointer(MouseImage image, std::string_view name) {
     if (const auto picture = kit::StoredBitmap(name))
         kit::SetMouseImageArt(image, *picture, {picture->width / 2, picture->height / 2});
@@ -159,14 +162,17 @@ void TBarGraph::DrawBar(const TBarElement& bar, int lane) {
     const Rect box = RectOf(bar, lane);
     PENWORK& pen = Pen();
     const auto clip = pen.ClipTo(box);
-    pen.FillRect(box, IsSelected(bar) ? Colour::Yellow : Colour::LightGray);
-    pen.DrawLine(box.left, box.top, box.right, box.top, Colour::White);
-    pen.DrawLine(box.left, box.top, box.left, box.bottom, Colour::White);
-    for (const auto& [edge, colour] :
-         {std::pair{box.Shrunk(1), Colour::DarkGray}, std::pair{box, Colour::Black}}) {
+    const auto drawShadow = [&pen](const Rect& edge, Colour colour) {
         pen.DrawLine(edge.right, edge.top, edge.right, edge.bottom, colour);
         pen.DrawLine(edge.left, edge.bottom, edge.right, edge.bottom, colour);
-    }
+    };
+    pen.FillRect(box, IsSelected(bar) ? Colour::Yellow : Colour::LightGray);
+    if (IsSelected(bar) && box.Width() < kLeastRaisedWidth) return drawShadow(box, Colour::Black);
+
+    pen.DrawLine(box.left, box.top, box.right, box.top, Colour::White);
+    pen.DrawLine(box.left, box.top, box.left, box.bottom, Colour::White);
+    drawShadow(box.Shrunk(1), Colour::DarkGray);
+    drawShadow(box, Colour::Black);
 }
 
 void TBarGraph::DrawLabel(const TBarElement& bar, const Rect& box, const tShiftData& shift) {

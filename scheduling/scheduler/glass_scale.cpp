@@ -91,10 +91,16 @@ void TGlassScale::DrawMarks(const tRulerMark& row, const Rect& area) {
         if (row.kind == tRulerMark::Tick) {
             DrawTimeLine(Pen(), time, x, foot - row.height, foot);
         } else {
-            const std::string label = LabelOf(row.kind, time);
-            Pen().DrawText(x - Pen().TextWidth(label) / 2 + 1, foot - Pen().TextHeight() - row.height, label);
+            DrawTimeLabel(LabelOf(row.kind, time), x, foot - row.height);
         }
     }
+}
+
+/// A label that the ruler's edge would cut is left out: what remained of "12" would read as another hour.
+void TGlassScale::DrawTimeLabel(const std::string& label, int centre, int bottom) {
+    const int width = Pen().TextWidth(label);
+    const int left = centre - width / 2 + 1;
+    if (left >= 0 && left + width <= Width()) Pen().DrawText(left, bottom - Pen().TextHeight(), label);
 }
 
 /// The label stands over the day's noon. It moves to stay in view, but never out of its day.

@@ -23,6 +23,7 @@ protected:
 
 private:
     void DrawMarks(const tRulerMark& row, const Rect& area);
+    void DrawTimeLabel(const std::string& label, int centre, int bottom);
     void DrawDayLabel(int day);
 
     TimeAxis axis_;

@@ -223,13 +223,14 @@ TEST_F(FindSchedTest, ADeletedPersonLeavesEveryWindow) {
     EXPECT_FALSE(app.Shows("Ben Moss"));
 }
 
-TEST(ScheduleListTest, HoldsAtMost4000Shifts) {
-    Driver app([] {
+TEST_F(FindSchedTest, AListHoldsAtMost4000ShiftsWithThoseBetweenTheChosenDays) {
+    app.Seed([] {
         GenerateDatabase(801, 4005);
         Config().state.sched.centreTime = At(kMonday, 12);
     });
+    app.Start();
     app.Run([] { OpenWindowOfKind({WK_FINDSCH}); });
-    app.Click("4005");
+    app.Click(Day(kMonday + 6), kCtrl);
     app.Press("List");
     app.ExpectBox("at most 4000");
     EXPECT_EQ(FindDocumentWindow(WK_SCHLIST), nullptr);

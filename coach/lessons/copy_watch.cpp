@@ -19,10 +19,7 @@ bool CopyWatch::DataUnchanged() {
 }
 
 void CopyWatch::CountPasted(const ChangeNote& note) {
-    // The note also lists the shifts that had to make way.
-    const auto isNew = [](const TShiftElement& shift) { return shift.action != ShiftAction::Delete; };
-    const auto count = std::ranges::count_if(note.As<TShiftList>(), isNew);
-    pastedCount_ = std::max(pastedCount_, static_cast<int>(count));
+    pastedCount_ = std::max(pastedCount_, note.As<TShiftList>().Count());
 }
 
 }  // namespace hv

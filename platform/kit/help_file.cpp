@@ -34,9 +34,13 @@ void AddLine(HelpTopic& topic, std::string line) {
     }
 }
 
+/// Whether each of the words is somewhere in the text.
 bool Holds(std::string_view text, std::string_view words) {
     const auto lower = [](unsigned char character) { return std::tolower(character); };
-    return words.empty() || !std::ranges::search(text, words, {}, lower, lower).empty();
+    std::istringstream stream{std::string(words)};
+    for (std::string word; stream >> word;)
+        if (std::ranges::search(text, word, {}, lower, lower).empty()) return false;
+    return true;
 }
 
 }  // namespace

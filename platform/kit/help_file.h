@@ -36,8 +36,8 @@ public:
     const HelpTopic* Find(std::string_view name) const;
     const HelpTopic* FindContext(int context) const;
 
-    /// The topics that hold `words`, whatever the case: first those with them in the title or a keyword, then
-    /// those with them in the text, each by title.
+    /// The topics that hold all the `words`, in any case: first those with them in the title or a keyword,
+    /// then those with them in the text, each by title.
     std::vector<const HelpTopic*> Search(std::string_view words) const;
 
 private:

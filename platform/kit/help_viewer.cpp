@@ -14,11 +14,13 @@
 namespace hv::kit {
 namespace {
 
-constexpr QSize kWindowSize{640, 520};
+constexpr QSize kWindowSize{720, 560};
 constexpr int kSearchWidth = 200;
 constexpr int kTextPixels = 14;
 constexpr int kPageMargin = 14;
-constexpr int kHeadingGap = 14;
+constexpr int kHeadingGap = 16;
+constexpr int kParagraphGap = 8;
+constexpr int kListItemGap = 4;
 
 /// Shows the topics of a file by their names, and nothing else.
 class TopicBrowser : public QTextBrowser {
@@ -46,8 +48,8 @@ private:
         document()->setDocumentMargin(kPageMargin);
         for (QTextBlock block = document()->begin().next(); block.isValid(); block = block.next()) {
             QTextBlockFormat format = block.blockFormat();
-            if (format.headingLevel() == 0) continue;
-            format.setTopMargin(kHeadingGap);
+            const int gap = block.textList() ? kListItemGap : kParagraphGap;
+            format.setTopMargin(format.headingLevel() > 0 ? kHeadingGap : gap);
             QTextCursor(block).setBlockFormat(format);
         }
     }

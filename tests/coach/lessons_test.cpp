@@ -97,7 +97,10 @@ TEST_F(CoachTest, TeachesDuplicatingSchedules) {
     EXPECT_TRUE(Advises(2, "Shifts selected: 3, from Mon, Mar 2 to Wed, Mar 4."));
     app.Menu("Edit>Cut");
     EXPECT_TRUE(Advises(2, "Cut removes"));
-    app.ExpectBox("Shifts to cut", "Cancel");
+    app.ExpectBox("Shifts to cut", "OK");
+    EXPECT_TRUE(Advises(2, "choose Edit > Undo"));
+    app.Menu("Edit>Undo");
+    EXPECT_TRUE(Advises(2, "Shifts selected: 3"));
 
     app.Menu("Edit>Copy");
     EXPECT_TRUE(Advises(3, "Shifts copied: 3"));
@@ -278,6 +281,9 @@ TEST_F(CoachTest, TeachesRepeatingSchedules) {
     app.Click("Moss", kCtrl);
     EXPECT_TRUE(Advises(1, "Show Only Selected People"));
     app.Menu("Scheduler>Show Only Selected");
+    app.Menu("Lists>Delete");
+    EXPECT_TRUE(Advises(2, "\"Delete List\" window is in the way"));
+    app.Press("Close");
     EXPECT_TRUE(Advises(2, "Ctrl+F"));
 
     app.Keys("Ctrl+F");
@@ -289,7 +295,9 @@ TEST_F(CoachTest, TeachesRepeatingSchedules) {
     EXPECT_TRUE(Advises(3, "Days in the pattern: 7. Shifts: 3."));
     app.Menu("Edit>Delete");
     EXPECT_TRUE(Advises(3, "Delete removes"));
-    app.ExpectBox("Shifts to delete", "Cancel");
+    app.ExpectBox("Shifts to delete", "OK");
+    app.Keys("Ctrl+Z");
+    EXPECT_TRUE(Advises(3, "Days in the pattern: 7. Shifts: 3."));
     app.Keys("Ctrl+C");
     EXPECT_TRUE(Advises(4, "Now drag over the days to fill"));
 

@@ -51,6 +51,9 @@ TEST(Help, ShowsTheWindowsTopicTheContentsAndASearch) {
     EXPECT_TRUE(app.Shows("Seven days"));
     app.Click("Bars");
     EXPECT_TRUE(app.Shows("Drag a bar"));
+    app.Press("Search");
+    app.Type("seven weeks\n");
+    EXPECT_TRUE(app.Shows("Seven days"));
     app.Keys("Esc");
 
     app.Press("SETTINGS");

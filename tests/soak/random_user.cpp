@@ -67,8 +67,7 @@ constexpr std::string_view kPeopleToImport =
     "Last,First,Group,Title,Phone,Hired\r\n"
     "Abbott,Nina,Counter,Server,555-0101,3/4/95\r\n"
     "Reyes,Daniel,Office,Clerk,555-0102,\r\n"
-    "\"Young, Jr.\",Paul,,,,soon\r\n"
-    ",Nobody\r\n";
+    "\"Young, Jr.\",Paul,,,,soon\r\n";
 
 /// A dialog of the window system's own, which random input could send anywhere on the disk.
 QWidget* SystemDialog() {
@@ -89,9 +88,9 @@ RandomUser::RandomUser(Driver& app, unsigned seed)
     : app_(app), random_(seed), peopleFile_(app.temp / "people.csv") {
     using R = RandomUser;
     constexpr std::pair<void (R::*)(), int> kMostLiking[] = {
-        {&R::OpenMenu, 16},  {&R::Click, 80},        {&R::DoubleClick, 12}, {&R::RightClick, 2},
-        {&R::Drag, 24},      {&R::TurnWheel, 4},     {&R::PressKey, 36},    {&R::PressShortcut, 36},
-        {&R::TypeEntry, 36}, {&R::ArrangeWindow, 3},
+        {&R::OpenMenu, 24},      {&R::Click, 80},     {&R::DoubleClick, 12},  {&R::RightClick, 2},
+        {&R::Drag, 24},          {&R::TurnWheel, 4},  {&R::ClickAndEdit, 60}, {&R::PressKey, 36},
+        {&R::PressShortcut, 36}, {&R::TypeEntry, 36}, {&R::ArrangeWindow, 3},
     };
     for (const auto& [action, most] : kMostLiking)
         likings_.insert(likings_.end(), most / 4 + 1 + Below(most), action);
@@ -137,6 +136,18 @@ std::string RandomUser::AnyEntry() {
     }
 }
 
+/// With a few favourites a run comes back to the same windows, and gets deep into them.
+QAction* RandomUser::AnyItemOf(const QWidget& menu) {
+    constexpr int kFavouriteWeight = 12;
+    std::vector<QAction*> items;
+    for (QAction* item : menu.actions()) {
+        if (item->isSeparator() || !item->isEnabled()) continue;
+        const bool isFavourite = favourites_.try_emplace(PlainLabel(item->text()), OneIn(5)).first->second;
+        items.insert(items.end(), isFavourite ? kFavouriteWeight : 1, item);
+    }
+    return items.empty() ? nullptr : AnyOf(items);
+}
+
 RandomUser::Place RandomUser::AnyPlace() {
     if (lastPlace_.window && lastPlace_.window->isVisible() && OneIn(4))
         return lastPlace_ = Near(lastPlace_, 40);
@@ -177,10 +188,8 @@ bool RandomUser::UsePopUp() {
 }
 
 void RandomUser::ChooseFrom(QMenu& menu) {
-    QList<QAction*> items = menu.actions();
-    items.removeIf([](const QAction* item) { return item->isSeparator() || !item->isEnabled(); });
-    if (items.isEmpty()) return Keys("Esc");
-    QAction* item = AnyOf(items);
+    QAction* item = AnyItemOf(menu);
+    if (!item) return Keys("Esc");
     Say("choose " + PlainLabel(item->text()));
     ClickAt({&menu, menu.mapToGlobal(menu.actionGeometry(item).center())});
 }
@@ -224,8 +233,8 @@ bool RandomUser::PressBoxButton() {
 
 void RandomUser::OpenMenu() {
     auto* bar = kit::qt::OuterWidgetOf(Frame()).findChild<QMenuBar*>();
-    const QList<QAction*> menus = bar->actions();
-    QAction* menu = AnyOf(menus);
+    QAction* menu = AnyItemOf(*bar);
+    if (!menu) return;
     Say("open the menu " + PlainLabel(menu->text()));
     ClickAt({bar->window(), bar->mapToGlobal(bar->actionGeometry(menu).center())});
 }
@@ -291,6 +300,13 @@ void RandomUser::TypeEntry() {
         std::string(kit::qt::FromQt(kit::qt::ToQt(entry).replace('\t', "<Tab>").replace('\n', "<Enter>"))));
     for (const char character : entry)
         if (app_.IsRunning() && !SystemDialog()) app_.Type({&character, 1});
+}
+
+/// Single actions seldom add up to an edit.
+void RandomUser::ClickAndEdit() {
+    Click();
+    if (app_.IsRunning() && !FrontBox() && !QApplication::activePopupWidget())
+        OneIn(3) ? Keys(AnyOf(kEditShortcuts)) : TypeEntry();
 }
 
 void RandomUser::ArrangeWindow() {

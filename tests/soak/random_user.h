@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ private:
     const auto& AnyOf(const auto& items) { return items[Below(std::ssize(items))]; }
     Modifiers AnyModifiers();
     std::string AnyEntry();
+    QAction* AnyItemOf(const QWidget& menu);
     Place AnyPlace();
     Place AnyPlaceIn(QWidget& window);
     Place Near(const Place& place, int reach);
@@ -55,6 +57,7 @@ private:
     void PressKey();
     void PressShortcut();
     void TypeEntry();
+    void ClickAndEdit();
     void ArrangeWindow();
 
     void ChooseFrom(QMenu& menu);
@@ -71,6 +74,7 @@ private:
     Driver& app_;
     std::mt19937 random_;
     std::vector<void (RandomUser::*)()> likings_;  ///< A kind of action is there as often as it is liked.
+    std::map<std::string, bool> favourites_;       ///< By the text of a menu item.
     std::filesystem::path peopleFile_;
     Place lastPlace_;
 };

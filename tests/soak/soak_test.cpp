@@ -4,13 +4,21 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <csignal>
 
 #include "core/db/consistency_check.h"
+#include "core/db/store.h"
 #include "core/services/config.h"
+#include "core/services/messages.h"
 #include "platform/os/system.h"
+#include "scheduling/scheduler/sched_super.h"
 #include "tests/soak/random_user.h"
 #include "tests/support/database_fixture.h"
+#include "tests/support/driver/screen_reader.h"
+#include "texts/database.h"
+#include "texts/services.h"
+#include "texts/shift_commands.h"
 #include "tools/make_sample/sample_data.h"
 
 namespace hv::test {
@@ -18,10 +26,39 @@ namespace {
 
 constexpr unsigned kHangSeconds = 120;
 constexpr int kMostStepsToExit = 500;
+constexpr int kStepsPerComparison = 10;
 
 int Setting(const char* name, int usual) {
     const std::optional<std::string> value = os::Environment(name);
     return value ? std::stoi(*value) : usual;
+}
+
+template <typename Record, typename List>
+bool HoldTheSame(const List& a, const List& b) {
+    return std::ranges::is_permutation(std::vector<Record>(a.begin(), a.end()),
+                                       std::vector<Record>(b.begin(), b.end()));
+}
+
+/// What the store and the Scheduler keep up to date from change notes must be what they would load afresh.
+void CheckCopiesOfStoredData() {
+    THVStore fresh;
+    fresh.Load();
+    EXPECT_TRUE(HoldTheSame<tNameData>(Store().names, fresh.names));
+    EXPECT_TRUE(HoldTheSame<tLimitsData>(Store().limits, fresh.limits));
+    EXPECT_TRUE(HoldTheSame<tListInfoData>(Store().peopleLists, fresh.peopleLists));
+    for (int index = 0; index < kLabelKindCount; ++index) {
+        const auto kind = static_cast<LabelKind>(index);
+        EXPECT_TRUE(HoldTheSame<tLabelData>(Store().LabelList(kind), fresh.LabelList(kind))) << kind;
+    }
+
+    const TSchedSuper* scheduler = TSchedSuper::Find();
+    if (!scheduler) return;
+    const TSchedCmd& command = scheduler->Command();
+    TShiftList stored;
+    command.LoadShifts(stored);
+    stored.RemoveIf(
+        [&](const tShiftData& shift) { return !shift.Overlaps(command.SpanStart(), command.SpanEnd()); });
+    EXPECT_TRUE(HoldTheSame<tShiftData>(*command.WindowList(), stored));
 }
 
 class SoakTest : public testing::Test {
@@ -40,7 +77,12 @@ protected:
         const std::string log = ReadFile(app.options.programDirectory / "ERROR.LOG");
         for (const QString& line : QString::fromStdString(log).split("\r\n", Qt::SkipEmptyParts).mid(1))
             ASSERT_TRUE(line.startsWith("*****")) << log;
-        if (!app.IsRunning()) CheckEnd();
+        if (!app.IsRunning()) return CheckEnd();
+        // Notes wait while a box or menu is open.
+        const bool isSettled = !FrontBox() && !QApplication::activePopupWidget();
+        if (isSettled && ++settledSteps % kStepsPerComparison == 0) CheckCopiesOfStoredData();
+        for (const MessageId failure : {Msg::NotSavedTitle, Msg::TableErrorTitle})
+            EXPECT_NE(app.Title(), MessageText(failure)) << app.Box();
     }
 
     void CheckEnd() {
@@ -55,6 +97,7 @@ protected:
     }
 
     Driver app{Driver::kNotStarted};
+    int settledSteps = 0;
 };
 
 TEST_F(SoakTest, RandomInputBreaksNothing) {

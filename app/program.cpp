@@ -18,6 +18,7 @@
 #include "core/services/messages.h"
 #include "core/services/text_utils.h"
 #include "platform/kit/application.h"
+#include "platform/kit/call_watcher.h"
 #include "platform/kit/storage.h"
 #include "platform/os/instance_lock.h"
 #include "platform/os/system.h"
@@ -66,7 +67,7 @@ std::string_view DataSubdirectory(const std::vector<std::string>& arguments) {
 /// One run of the program. It builds the program-wide objects, and takes down those that it got as far as.
 class TProgram {
 public:
-    explicit TProgram(const tRunOptions& options) : options_(options) {}
+    TProgram(const tRunOptions& options, os::InstanceLock& lock) : options_(options), lock_(lock) {}
     ~TProgram();
 
     void InitMain();
@@ -80,7 +81,9 @@ private:
     void CloseWindows();
 
     const tRunOptions& options_;
+    os::InstanceLock& lock_;
     std::optional<kit::Application> application_;
+    std::optional<kit::CallWatcher> secondStarts_;
     std::optional<kit::UI_STORAGE> pictures_;
     std::optional<TMainLoop> loop_;
     std::optional<HV_WINDOW_MANAGER> windowManager_;
@@ -121,6 +124,7 @@ void TProgram::InitFiles() {
 
 void TProgram::InitWindows() {
     if (!kit::Application::Exists()) application_.emplace();
+    secondStarts_.emplace([this] { return lock_.TakeCall(); });
     pictures_.emplace(ProgramFile("DAYBTMP.DAT")).MakeDefault();
     ShowSplash();
     SetCodeNameFitter(
@@ -194,8 +198,7 @@ int RunProgram(const tRunOptions& options) {
     if (lock.HeldByAnother()) return EXIT_SUCCESS;
 
     const ScopedValue<tLinks> links(Links(), options.links);
-    Links().startedAgain = [&lock] { return lock.TakeCall(); };
-    TProgram program(options);
+    TProgram program(options, lock);
     const bool ran = Succeeds([&program] {
         program.InitMain();
         program.RunMainLoop();

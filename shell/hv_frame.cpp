@@ -161,10 +161,6 @@ void THVFrame::OnCreate() {
     StartTimer(kTimerId, kTimerMilliseconds);
 }
 
-void THVFrame::OnTimer(int /*id*/) {
-    if (Links().startedAgain && Links().startedAgain()) WindowManager().Activate(*WindowManager().First());
-}
-
 void THVFrame::Idle() {
     helpLink_.RunPendingHelp();
 }

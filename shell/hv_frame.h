@@ -64,7 +64,6 @@ public:
 protected:
     void OnSize() override;
     void OnCreate() override;
-    void OnTimer(int id) override;
     void Idle() override;
     void OnCloseRequest() override;
     bool OnKeyDown(const tKitEvent& event) override;

@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "core/services/messages.h"
 #include "core/services/progress.h"
 #include "platform/kit/storage.h"
 #include "shell/app_commands.h"
 #include "shell/document_windows.h"
 #include "shell/hv_frame.h"
 #include "shell/placement.h"
+#include "texts/shell.h"
 #include "ui/metrics.h"
 #include "ui/view_hooks.h"
 
@@ -36,6 +38,11 @@ constexpr std::array<KindTraits, kWindowKindCount> kTraits{{
     {"HV_APP", 701},
 }};
 
+MessageId MinimisedTitle(WindowKind kind) {
+    if (kind == WK_IMPORT) return Msg::ImportTitle;
+    return kind == WK_SHIFTCHART ? Msg::ShiftChartTitle : Msg::SettingsTitle + kind;
+}
+
 tPlacement& RememberedPlacement(WindowKind kind) {
     return Config().state.windows.at(kind);
 }
@@ -47,6 +54,7 @@ THVWindow::THVWindow(WindowKind kind, int value, int instance) : id_{kind, value
     Pen().SetPalette(PAL_PANEL);
     SetIcon(kit::StoredBitmap(kTraits.at(kind).icon).value_or(Bitmap{}));
     UpdateTitle();
+    border_.SetMinimisedTitle(MessageText(MinimisedTitle(kind)));
 
     const Rect remembered = RectOf(RememberedPlacement(kind));
     FitIntoFrame(kTraits.at(kind).cascades ? Cascade(remembered, Frame().DocumentRoom()) : remembered);

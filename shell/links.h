@@ -32,9 +32,6 @@ struct tLinks {
 
     /// Makes the Coach, which lives for the whole run.
     std::function<std::unique_ptr<CoachHooks>()> makeCoach;
-
-    /// Whether the user has tried to start the program a second time since this was last asked.
-    std::function<bool()> startedAgain;
 };
 
 /// The links of the running program.

@@ -25,9 +25,16 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
-    /// A combo box has the background of a field, not that of its button.
+    /// A minimised document window shows its short title. A combo box has the background of a field, not that
+    /// of its button.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
+        const auto* titleBar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
+        if (titleBar && widget && widget->isMinimized()) {
+            QStyleOptionTitleBar shortened = *titleBar;
+            shortened.text = widget->windowIconText();
+            return QProxyStyle::drawComplexControl(control, &shortened, painter, widget);
+        }
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         if (control != CC_ComboBox || option->state.testFlag(State_HasFocus)) return;
         const QRect field = subControlRect(control, option, SC_ComboBoxEditField, widget);

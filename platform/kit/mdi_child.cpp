@@ -56,6 +56,10 @@ void MdiChild::FixSize(Size outer) {
     Place(Rect::At(Placement().TopLeft(), outer));
 }
 
+void MdiChild::SetMinimisedTitle(std::string_view title) {
+    qt::OuterWidgetOf(window_).setWindowIconText(qt::ToQt(title));
+}
+
 bool MdiChild::IsMinimised() const {
     return qt::OuterWidgetOf(window_).isMinimized();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/kit/geometry.h"
 
 namespace hv::kit {
@@ -20,6 +22,8 @@ public:
     /// Sets the outer size for good, and takes the maximise box away.
     void FixSize(Size outer);
 
+    /// Sets the short title that shows while the window is minimised.
+    void SetMinimisedTitle(std::string_view title);
     bool IsMinimised() const;
     bool IsMaximised() const;
     /// Makes the window neither.

@@ -1,8 +1,10 @@
 #include "platform/kit/pop_up_menu.h"
 
 #include <QMenu>
+#include <QTimer>
 
 #include "platform/kit/qt/convert.h"
+#include "platform/kit/qt/input.h"
 #include "platform/kit/qt/native.h"
 
 namespace hv::kit {
@@ -17,6 +19,8 @@ std::optional<int> TrackPopUpMenu(const Object& owner, Point at, std::span<const
         action->setCheckable(row.checked);
         action->setChecked(row.checked);
     }
+    // Keys typed ahead are the menu's; the release of the click that opens it is not.
+    QTimer::singleShot(0, &menu, [] { qt::Guarded(qt::PassKeysToMenu); });
     const QAction* chosen = menu.exec(qt::ToQt(owner.ToScreen(at)));
     qt::RethrowKeptError();
     return chosen ? std::optional(chosen->data().toInt()) : std::nullopt;

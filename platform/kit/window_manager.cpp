@@ -28,13 +28,14 @@ Qt::WindowFlags FlagsOf(WindowStyle style) {
     return Qt::Window;
 }
 
-/// Gives a window without a host its style, and ties a dialog to the window that it stays above.
+/// Gives a window without a host its style and an icon, and ties a dialog to the window that it stays above.
 void ApplyStyle(Window& window, const Window* behind) {
     if (window.NativeSide().host) return;
     QWidget& widget = qt::WidgetOf(window);
     const QRect geometry = widget.geometry();
     widget.setWindowFlags(FlagsOf(window.Style()));
     widget.setGeometry(geometry);
+    if (behind && widget.windowIcon().isNull()) widget.setWindowIcon(qt::OuterWidgetOf(*behind).windowIcon());
     if (window.Style() == WindowStyle::Resizable) return;
 
     widget.setFixedSize(geometry.size());
@@ -73,6 +74,15 @@ Button* FindButton(Object& near, Test test) {
 bool IsDefaultButton(const Button& button) {
     const auto* push = dynamic_cast<const PushButton*>(&button);
     return push && push->IsDefault();
+}
+
+bool OpensPullDown(const tKitEvent& event, Object& focus) {
+    if (event.modifiers != kAlt) return false;
+    const auto* bar = qt::OuterWidgetOf(focus.Top()).findChild<QMenuBar*>({}, Qt::FindDirectChildrenOnly);
+    return bar && std::ranges::any_of(bar->actions(), [&](const QAction* pullDown) {
+               const QKeySequence keys = QKeySequence::mnemonic(pullDown->text());
+               return !keys.isEmpty() && static_cast<Key>(keys[0].key()) == event.key;
+           });
 }
 
 void FocusClicked(Object& object) {
@@ -371,13 +381,22 @@ bool WindowManager::HandleStandardKey(const tKitEvent& event, Object& focus) {
         OnHelpKey(focus.NearestHelpContext());
         return true;
     }
+    // Most desktops take this key themselves, and ask the window to close.
+    if (event.IsKeyDown(Key::F4, kAlt)) {
+        if (!event.repeat) focus.Top().Post({.type = WM_CLOSE});
+        return true;
+    }
 
     Button* found = nullptr;
     if (event.IsKeyDown(Key::Enter) && !event.repeat && !dynamic_cast<TextEdit*>(&focus))
         found = FindButton(focus, IsDefaultButton);
     else if (event.modifiers == kAlt)
         found = FindButton(focus, [&](const Button& button) { return button.Mnemonic() == event.key; });
-    if (!found) return false;
+    if (!found) {
+        // As for a click on the menu bar, the query comes before Qt has begun to open anything.
+        const ObjectRef alive = &focus;
+        return OpensPullDown(event, focus) && (!MayLeaveFor(nullptr) || !alive);
+    }
     if (const ObjectRef alive = found; MayLeaveFor(found) && alive) found->Click();
     return true;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <thread>
 
+#include "core/db/tables/tables.h"
 #include "core/services/config.h"
 #include "scheduling/filter_bar.h"
 #include "scheduling/scheduler/glass_scale.h"
@@ -139,6 +140,16 @@ TEST_F(EndToEnd, StartsOnceBacksUpAndComesBackWhereItWas) {
     EXPECT_EQ(Start().Wait(), 0);
     ASSERT_TRUE(ComesToFront("Halvora Deluxe"));
 
+    // It also answers the call while a box is open.
+    Xdotool({"key", "alt+h", "a"});
+    ASSERT_TRUE(AnotherComesBefore(frame));
+    const std::string about = ActiveWindow();
+    Xdotool({"windowminimize", "--sync", frame});
+    EXPECT_EQ(Start().Wait(), 0);
+    ASSERT_TRUE(Eventually([&] { return ActiveWindow() == about; }));
+    Xdotool({"key", "Return"});
+    ASSERT_TRUE(ComesToFront("Halvora Deluxe"));
+
     ASSERT_NO_FATAL_FAILURE(Exit(program));
 
     {
@@ -149,6 +160,25 @@ TEST_F(EndToEnd, StartsOnceBacksUpAndComesBackWhereItWas) {
     ASSERT_TRUE(ComesToFront(""));
     const Process afterTheKill = Start();
     EXPECT_TRUE(ComesToFront("Halvora Deluxe"));
+}
+
+TEST_F(EndToEnd, KeysTypedAheadThroughMenusAllArrive) {
+    Process program = Start();
+    ASSERT_TRUE(ComesToFront("Halvora Deluxe"));
+    Xdotool({"key", "alt+w", "2", "ctrl+n", "A", "Tab", "Tab", "L"});
+    const std::string letters = "abcdefghijkl";
+    std::vector<std::string> keys = {"key", "--delay", "1"};
+    for (const char letter : letters) keys.insert(keys.end(), {"alt+w", "2", std::string(1, letter)});
+    Xdotool(keys);
+    ASSERT_NO_FATAL_FAILURE(Exit(program));
+
+    Driver reader(Driver::kNotStarted);
+    fs::copy(temp / "data", reader.temp / "data");
+    reader.Seed([&] {
+        const auto names = AllRecords<TDName>();
+        ASSERT_EQ(names.size(), 1U);
+        EXPECT_EQ(names[0].lastName.View(), "L" + letters);
+    });
 }
 
 TEST_F(EndToEnd, AShiftIsScheduledAndDraggedAndIsThereAfterARestart) {

@@ -110,7 +110,8 @@ TEST(Program, ShowsTheFirstLineOfTheVersionFile) {
 
 TEST(Program, HasADatabaseAfterARecoveryThatHadToGiveUp) {
     Driver app([] { Config().settings.databaseState = DBSTATE_RECOVERING; });
-    app.ExpectBox("");
+    app.ExpectBox("cut short", "Start Empty");
+    app.ExpectBox("Recovery Failed");
     AddPerson("Ada", "Lind");
     app.Restart();
     EXPECT_EQ(Store().names.Count(), 1);

@@ -158,6 +158,14 @@ TEST_F(MainLoopTest, AModalWindowKeepsInputFromAllButToolWindowsAndAnExitWaitsFo
     EXPECT_EQ(ActiveWindow(), &window);
 }
 
+TEST_F(MainLoopTest, AltF4ClosesAWindowWhereTheDesktopLeavesTheKeyAlone) {
+    THVModalWindow modal(Rect::At(0, 0, 120, 80));
+    WhenWaiting([] { send::PressKey(Key::F4, kit::kAlt); });
+    RunModalWindow(modal);
+    EXPECT_TRUE(modal.HasEnded());
+    EXPECT_TRUE(window.IsCreated());
+}
+
 TEST_F(MainLoopTest, AnErrorInAControlUnderAModalWindowReachesTheOuterLoop) {
     auto& open = window.Add<kit::PushButton>(kButton, "Open");
     open.SetAction([&] {

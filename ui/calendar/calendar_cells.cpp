@@ -135,6 +135,13 @@ std::optional<GridCell> TCalendarCells::LastSelected() const {
     return span_.CellOfDay(selected_.LastDay());
 }
 
+bool TCalendarCells::OnMoveKey(const tKitEvent& event) {
+    if (event.key != Key::Tab && event.key != Key::BackTab) return TTableData::OnMoveKey(event);
+    if (Selector().IsMouseDown()) return true;
+    Selector().Finish();
+    return false;
+}
+
 void TCalendarCells::ShowSelectionDates() {
     if (auto* calendar = dynamic_cast<TTableHeader*>(Parent())) calendar->InvalidateFooter();
 }

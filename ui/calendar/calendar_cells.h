@@ -68,6 +68,9 @@ public:
 protected:
     bool HasMark(GridCell cell, DayMark mark) const;
 
+    /// Tab leaves at once, where walking along the week would give up the chosen days.
+    bool OnMoveKey(const tKitEvent& event) override;
+
 private:
     void ShowSelectionDates();
 

@@ -1,5 +1,6 @@
 #include <QKeyEvent>
 #include <QWindow>
+#include <utility>
 
 #include "platform/kit/event_queue.h"
 #include "platform/kit/qt/input.h"
@@ -18,10 +19,25 @@ Window* TopLevelOf(const QWindow& window) {
     return nullptr;
 }
 
+/// A menu that has just closed still gets the keys that were typed while it held the keyboard. They belong to
+/// the window under it.
+QWindow& KeyReceiver(QWindow& window) {
+    const bool isMenu = window.type() == Qt::Popup && window.transientParent();
+    return isMenu ? KeyReceiver(*window.transientParent()) : window;
+}
+
+/// Qt announces each key before its press, and a drop-down list already closes on the announcement of Enter.
+bool IsPressThatClosedMenu(const QEvent& event) {
+    static bool announcedToMenu = false;
+    if (event.type() == QEvent::ShortcutOverride) announcedToMenu = MenuIsOpen();
+    return event.type() == QEvent::KeyPress && std::exchange(announcedToMenu, false) && !MenuIsOpen();
+}
+
 /// Input is taken where it enters a top-level window: there each physical event comes once, and Qt has not
 /// yet moved the focus for it.
 bool FilterInput(QWindow& window, QEvent& event) {
     if (IsBeingForwarded(event)) return false;
+    if (IsPressThatClosedMenu(event)) return true;
     if (MenuIsOpen()) {
         NoteModifiers(event);
         return false;
@@ -42,10 +58,10 @@ bool FilterWindowEvent(QWindow& window, QEvent& event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-        case QEvent::Wheel:
+        case QEvent::Wheel: return FilterInput(window, event);
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride: return FilterInput(window, event);
+        case QEvent::ShortcutOverride: return FilterInput(KeyReceiver(window), event);
         case QEvent::FocusIn:
         case QEvent::Leave:
             if (Window* top = TopLevelOf(window))
@@ -54,6 +70,15 @@ bool FilterWindowEvent(QWindow& window, QEvent& event) {
             return false;
         default: return false;
     }
+}
+
+/// Closing a menu destroys its window, and with it the keys that are still on their way there.
+bool HideMenuInsteadOfClosing(QWidget& widget, QEvent& event) {
+    const bool closesMenu = event.type() == QEvent::Close && widget.windowType() == Qt::Popup;
+    if (!closesMenu || widget.testAttribute(Qt::WA_DeleteOnClose) || !ObjectOf(&widget)) return false;
+    widget.hide();
+    event.ignore();
+    return true;
 }
 
 /// Only windows that the user can move, size or close are of interest: top-level ones and those with a host.
@@ -80,7 +105,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched->isWindowType()) return FilterWindowEvent(*static_cast<QWindow*>(watched), *event);
-        return watched->isWidgetType() && FilterWidgetEvent(*static_cast<QWidget*>(watched), *event);
+        if (!watched->isWidgetType()) return false;
+        auto& widget = *static_cast<QWidget*>(watched);
+        return HideMenuInsteadOfClosing(widget, *event) || FilterWidgetEvent(widget, *event);
     }
 };
 

@@ -211,6 +211,17 @@ bool IsMove(const QEvent* event) {
     return event && event->type() == QEvent::MouseMove;
 }
 
+void PassToMenuWhile(bool (*isForMenu)(const QInputEvent&)) {
+    while (MenuIsOpen()) {
+        const auto next = std::ranges::find_if(waiting, [](const Waiting& w) { return !!w.input.event; });
+        if (next == waiting.end() || !isForMenu(*next->input.event)) return;
+        const QtInput input = next->input;
+        waiting.erase(next);
+        NoteModifiers(*input.event);
+        Send(input.window, input);
+    }
+}
+
 }  // namespace
 
 void CollectInput(QWindow& window, Window& top, const QEvent& event) {
@@ -242,14 +253,11 @@ void NoteModifiers(const QEvent& event) {
 }
 
 void PassInputToMenu() {
-    while (MenuIsOpen()) {
-        const auto next = std::ranges::find_if(waiting, [](const Waiting& w) { return !!w.input.event; });
-        if (next == waiting.end()) return;
-        const QtInput input = next->input;
-        waiting.erase(next);
-        NoteModifiers(*input.event);
-        Send(input.window, input);
-    }
+    PassToMenuWhile([](const QInputEvent&) { return true; });
+}
+
+void PassKeysToMenu() {
+    PassToMenuWhile([](const QInputEvent& event) { return !event.isSinglePointEvent(); });
 }
 
 bool HasInput() {

@@ -23,5 +23,7 @@ bool IsBeingForwarded(const QEvent& event);
 void NoteModifiers(const QEvent& event);
 /// Gives an open menu the input that was collected before it opened.
 void PassInputToMenu();
+/// The same for the keys at the head of the line only.
+void PassKeysToMenu();
 
 }  // namespace hv::kit::qt

@@ -51,7 +51,10 @@ void Pump(bool wait) {
     RethrowKeptError();
     FlushCanvases();
     SyncFocus();
-    if (MenuIsOpen() && HasInput()) wait = false;
+    if (MenuIsOpen() && HasInput()) {
+        PassInputToMenu();  // Now, as Qt is about to give the menu newer input directly.
+        wait = false;
+    }
     const bool wasWaiting = std::exchange(waiting, wait);
     QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
     waiting = wasWaiting;

@@ -105,6 +105,16 @@ TEST_F(Calendar, AClickOnAMonthOrTheYearSelectsIt) {
     EXPECT_EQ(Selected(calendar), (Ranges{{Day(1, 1, 1997), Day(12, 31)}}));
 }
 
+TEST_F(Calendar, TabKeepsTheChosenDays) {
+    auto& calendar = Show<SampleCalendar>(kMonday);
+    Click(calendar.Days(), PointOf(calendar, kMonday));
+    PressKey(Key::Right, kit::kShift);
+    for (const Modifiers modifiers : {Modifiers{}, kit::kShift}) {
+        PressKey(Key::Tab, modifiers);
+        EXPECT_EQ(Selected(calendar), (Ranges{{kMonday, kMonday + 1}}));
+    }
+}
+
 TEST_F(Calendar, TheTitleFollowsBothYears) {
     auto& calendar = Show<SampleCalendar>(Day(6, 1));
     const std::tuple<int, TCalendarCells::Place, const char*> steps[] = {

@@ -103,6 +103,10 @@ TEST_F(Buttons, AMenuButtonSendsTheChosenRowOnce) {
     choose({Key::Down, Key::Down, Key::Enter});
     Click(button);
     EXPECT_EQ(owner.TakeCommands(), Commands{12});
+
+    for (const Key typedAhead : {Key::Enter, Key::Down, Key::Enter}) send::PressKey(typedAhead);
+    Settle();
+    EXPECT_EQ(owner.TakeCommands(), Commands{11});
 }
 
 TEST_F(Buttons, RadiosReportPastTheirPanelAndArrowsSkipDisabledOnes) {

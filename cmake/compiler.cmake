@@ -13,6 +13,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-mis
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these inside std::string and std::optional when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # Clang reports a deprecated call inside GCC 12's std::stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(HV_SANITIZE)
@@ -21,7 +24,8 @@ if(HV_SANITIZE)
 endif()
 
 if(HV_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    # The everyday compiler is GCC, so a warning that only Clang gives must not stop a run.
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
 endif()
 
 find_program(CCACHE ccache)

@@ -81,6 +81,10 @@ std::optional<std::vector<int>> SplitNumbers(std::string_view text, std::string_
     }
 }
 
+TDateTime MiddleOfYearlessYear() {
+    return TDateTime::FromDate(7, 1, 1980);
+}
+
 std::optional<TDateTime> ParseDateEntry(std::string_view text) {
     const auto numbers = SplitNumbers(text, kDateSeparators, 3);
     if (!numbers) return std::nullopt;

@@ -31,6 +31,10 @@ bool IsValidDay(int month, int day, int year);
 /// around a number and whatever follows the last are passed over.
 std::optional<std::vector<int>> SplitNumbers(std::string_view text, std::string_view separators, int count);
 
+/// What a date without its year is parsed onto: 1980, which has a 29 February. Near New Year the parser may
+/// choose the neighbouring year; from the middle of one it never does.
+TDateTime MiddleOfYearlessYear();
+
 std::optional<TDateTime> ParseDateEntry(std::string_view text);
 std::optional<TDateTime> ParseMonthDayEntry(std::string_view text, TDateTime reference);
 std::optional<TDateTime> ParseTimeEntry(std::string_view text);

@@ -6,7 +6,6 @@
 #include "core/services/text_utils.h"
 #include "people/import/imp_file.h"
 #include "texts/import.h"
-#include "ui/controls/date_string.h"
 #include "ui/metrics.h"
 #include "ui/text_fit.h"
 

@@ -73,7 +73,11 @@ MessageResult TRTF::Paginate(THVFile& file, TProgressDialog* progress) {
     layout_.frame.headerHeight = DrawPageHeader(0);
     layout_.frame.footerHeight = DrawPageFooter(0);
     Restart({.offset = bodyOffset, .state = {.y = layout_.frame.headerHeight}});
-    return RecordPages(progress);
+    const MessageResult result = RecordPages(progress);
+    // The body may have added to them, and a fault in that must not wait until a page is painted.
+    DrawPageHeader(0);
+    DrawPageFooter(0);
+    return result;
 }
 
 void TRTF::KeepMarginText(const Paragraph& paragraph) {

@@ -1,86 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <thread>
-
 #include "core/db/tables/tables.h"
 #include "core/services/config.h"
 #include "scheduling/filter_bar.h"
 #include "scheduling/scheduler/glass_scale.h"
+#include "tests/app/real_program.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/driver/driver.h"
-#include "tests/support/process.h"
 
 namespace hv::test {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
-/// How far two of the toolbar's buttons are from its right end.
-constexpr int kPeopleTool = 56;
-constexpr int kSchedulerTool = 91;
-
-bool Eventually(const std::function<bool()>& condition) {
-    for (const auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return false;
-}
-
-/// A time zone in which it is noon now, so that the Scheduler opens on the middle of a day.
-std::string ZoneAtNoon() {
-    const auto now = std::chrono::floor<std::chrono::minutes>(std::chrono::system_clock::now());
-    const int west = static_cast<int>(now.time_since_epoch().count() % kMinutesPerDay) - kMinutesPerDay / 2;
-    return std::string("TZ=NOON") + (west < 0 ? "-" : "+") +
-           FormatMinutes(std::abs(west), MinutesFormat::Hours);
-}
-
-/// The real executable on an X server of its own, with a window manager.
-class EndToEnd : public testing::Test {
+class EndToEnd : public RealProgram {
 protected:
-    void SetUp() override {
-        ASSERT_NE(display, "DISPLAY=:") << "Xvfb did not start";
-        ASSERT_TRUE(Eventually([&] { return fs::exists(temp / "ready"); })) << "openbox did not start";
-        LinkProgramDirectory(folder);
-        fs::remove(folder / "people");  // The program looks for its files beside its own, not beside a link.
-        fs::copy_file(BuiltProgramDirectory() / "people", folder / "people");
-    }
-
-    Process Start() const {
-        // The D-Bus library, which Qt loads under X, keeps a block that a sanitizer takes for a leak.
-        return Process({display, zone, "ASAN_OPTIONS=detect_leaks=0", "QT_QPA_PLATFORM=xcb",
-                        "XDG_RUNTIME_DIR=" + temp.Path().string(), "HVFILES=" + (temp / "data").string(),
-                        folder / "people"});
-    }
-
-    /// Answers the first line of the output.
-    std::string Xdotool(std::vector<std::string> command) const {
-        command.insert(command.begin(), {display, "sh", "-c", "xdotool \"$@\" 2>/dev/null", "sh"});
-        Process xdotool(command);
-        std::string line = xdotool.ReadLine();
-        xdotool.Wait();
-        return line;
-    }
-
-    std::string ActiveWindow() const { return Xdotool({"getactivewindow"}); }
-
     std::string Placement() const {
         return Process({display, "sh", "-c", "echo $(xdotool getactivewindow getwindowgeometry | tail -2)"})
             .ReadLine();
-    }
-
-    bool AnotherComesBefore(const std::string& window) const {
-        return Eventually([&] {
-            const std::string active = ActiveWindow();
-            return !active.empty() && active != window;
-        });
-    }
-
-    bool ComesToFront(const std::string& title) const {
-        return Eventually([&] { return Xdotool({"getactivewindow", "getwindowname"}) == title; });
     }
 
     void Exit(Process& program) const {
@@ -90,12 +27,6 @@ protected:
         Xdotool({"key", "Return"});
         ASSERT_TRUE(Eventually([&] { return program.HasEnded(); }));
         EXPECT_EQ(program.Wait(), 0);
-    }
-
-    void ClickTool(int fromRight) const {
-        Xdotool({"mousemove", "--window", ActiveWindow(),
-                 std::to_string(tWindowState().frame.Width() - fromRight),
-                 std::to_string(metrics::kMenuHeight + metrics::kToolBarHeight / 2), "click", "1"});
     }
 
     /// Drags in the first lane of a Scheduler that is where it first opens and has noon in its middle.
@@ -113,14 +44,6 @@ protected:
         Xdotool({"mousemove", "--window", frame, x(fromHour), y, "mousedown", "1", "sleep", "0.3"});
         Xdotool({"mousemove", "--window", frame, x(toHour), y, "mouseup", "1"});
     }
-
-    TempDirectory temp;
-    std::string zone = ZoneAtNoon();
-    fs::path folder = temp / "a folder with blanks";
-    Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24"}};
-    std::string display = "DISPLAY=:" + server.ReadLine();
-    Process windowManager{
-        {display, "HOME=" + temp.Path().string(), "openbox", "--startup", "sh -c 'touch ~/ready'"}};
 };
 
 TEST_F(EndToEnd, StartsOnceBacksUpAndComesBackWhereItWas) {

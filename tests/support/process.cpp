@@ -49,6 +49,11 @@ bool Process::HasEnded() {
     return exitCode_.has_value();
 }
 
+void Process::Kill() {
+    if (!HasEnded()) kill(id_, SIGKILL);
+    Wait();
+}
+
 void Process::Reap(int options) {
     int status = 0;
     if (!exitCode_ && waitpid(id_, &status, options) == id_)

@@ -22,6 +22,8 @@ public:
     /// Waits for its end. Answers its exit code, or -1 after a signal.
     int Wait();
     bool HasEnded();
+    /// Ends it without warning, and waits for that.
+    void Kill();
 
 private:
     void Reap(int options);

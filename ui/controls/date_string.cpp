@@ -1,18 +1,14 @@
 #include "ui/controls/date_string.h"
 
+#include "core/services/date_entry.h"
 #include "core/services/text_utils.h"
 
 namespace hv {
 namespace {
 
 constexpr int kMaxLength = std::string_view("12/26/2026").size();
-constexpr int kYearOfYearlessDates = 1980;
 
 }  // namespace
-
-TDateTime MiddleOfYearlessYear() {
-    return TDateTime::FromDate(7, 1, kYearOfYearlessDates);
-}
 
 TDateString::TDateString(const Rect& bounds, int id, TDateTime& date, WithYear withYear)
     : TString(bounds, id, kMaxLength), date_(date), withYear_(withYear) {

@@ -10,10 +10,6 @@ namespace hv {
 /// Without its year, a date is stored in 1980, which has a 29 February.
 enum class WithYear { No, Yes };
 
-/// What a date without its year is parsed onto. Near New Year the parser may choose the neighbouring year;
-/// from the middle of one it never does.
-TDateTime MiddleOfYearlessYear();
-
 /// A text field bound to a date, which must outlive it. Only `Validate` and `AcceptText` change the date.
 class TDateString : public TString {
 public:

@@ -1,0 +1,244 @@
+// Kills the real program while it writes. HV_KILLS in the environment says how often.
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "core/db/database.h"
+#include "core/services/config.h"
+#include "core/services/directories.h"
+#include "platform/os/system.h"
+#include "tests/app/real_program.h"
+#include "tests/support/whole_database.h"
+
+namespace hv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+const std::string kFrame = "Halvora Deluxe";
+const std::string kHelp = "Halvora Deluxe Help";
+
+/// Sees the files of a folder come and go, as they do at each stage of a commit or a restore.
+class FolderWatch {
+public:
+    explicit FolderWatch(const fs::path& folder) {
+        inotify_add_watch(watch_.fd, folder.c_str(), IN_CREATE | IN_DELETE | IN_MOVED_TO);
+    }
+    ~FolderWatch() { close(watch_.fd); }
+
+    /// The number of changes since the last call. It waits that long for the first.
+    int TakeChanges(std::chrono::milliseconds patience) {
+        int changes = 0;
+        for (; poll(&watch_, 1, changes == 0 ? patience.count() : 0) > 0;) {
+            alignas(inotify_event) char events[4096];
+            const ssize_t length = read(watch_.fd, events, sizeof events);
+            for (ssize_t at = 0; at < length; ++changes)
+                at += sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(events + at)->len;
+        }
+        return changes;
+    }
+
+private:
+    pollfd watch_{inotify_init1(IN_CLOEXEC), POLLIN, 0};
+};
+
+struct Edit {
+    std::string name;
+    std::function<void()> prepare;  ///< Writes no table yet.
+    std::string lastKey;
+
+    // What it does when it is left alone.
+    Snapshot result{};
+    int changes = 0;
+    Clock::duration duration{};
+};
+
+class Kill : public RealProgram {
+protected:
+    Kill() {
+        constexpr int kPeople = 30;
+        GenerateDatabase(kPeople, 600);
+        for (PersonId person = 1; person <= kPeople; ++person)
+            EditTypicalDay(person, At(kMonday, 0).WeekDay(), [](tPersHrsData& day) {
+                day.status = PHS_AVAIL_ALL;
+                day.start.SetMinute(8 * kMinutesPerHour);
+                day.end = day.start.PlusMinutes(8 * kMinutesPerHour);
+            });
+        Config().state.sched.centreTime = At(kMonday + 70, 12);
+        Config().settings.importColumnCount = 3;
+        Config().settings.importColumns = {1, -1, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 3};
+        SaveSettingsFile(Config());
+        EXPECT_TRUE(BackUp(temp / "first.HVB"));
+        CloseDatabase();
+        fs::copy(DataDirectory(), data);
+
+        std::string staff;
+        for (int i = 0; i < 200; ++i) staff += "New,Hand " + std::to_string(i) + ",Team " + std::to_string(i % 7) + "\n";
+        WriteFile(temp / "staff.csv", staff);
+    }
+
+    /// One after the other, they lead back to the first data.
+    std::vector<Edit> Edits() {
+        return {
+            {"scheduling everybody",
+             [&] {
+                 ClickTool(kSchedulerTool);
+                 Xdotool({"key", "Tab", "Tab", "Down", "ctrl+e", "ctrl+a"});
+             },
+             "Return"},
+            {"deleting a person",
+             [&] {
+                 ClickTool(kPeopleTool);
+                 OpenBox({"alt+p", "d"});
+                 Xdotool({"key", "Tab"});
+             },
+             "space"},
+            {"adding a person",
+             [&] {
+                 ClickTool(kPeopleTool);
+                 Xdotool({"key", "ctrl+n", "type", "Ada\t\tLind"});
+             },
+             "Tab"},
+            {"deleting shifts",
+             [&] {
+                 ClickTool(kSchedulerTool);
+                 Xdotool({"key", "ctrl+a", "alt+e"});
+             },
+             "d"},
+            {"importing",
+             [&] {
+                 ChooseFile("i", "staff.csv");
+                 AwaitIdle();
+                 Xdotool({"key", "Tab", "Tab", "Tab", "Tab"});
+             },
+             "space"},
+            {"restoring",
+             [&] {
+                 ChooseFile("r", "first.HVB");
+                 EXPECT_TRUE(ComesToFront("Restore"));
+                 Xdotool({"key", "Tab", "space"});
+                 EXPECT_TRUE(ComesToFront("Replace All Data"));
+                 Xdotool({"key", "Tab"});
+             },
+             "space"},
+        };
+    }
+
+    void OpenBox(std::vector<std::string> keys) const {
+        const std::string frame = ActiveWindow();
+        keys.insert(keys.begin(), "key");
+        Xdotool(keys);
+        EXPECT_TRUE(AnotherComesBefore(frame));
+    }
+
+    void ChooseFile(const std::string& menuKey, const std::string& name) const {
+        OpenBox({"alt+f", menuKey});
+        Xdotool({"type", "--delay", "1", (temp / name).string() + "\r"});
+    }
+
+    /// The program takes one input after the other, so all before F1 is finished when the help comes up.
+    /// Only an import ends with a message.
+    bool Settles() const {
+        return Eventually([&] {
+            const std::string title = ActiveTitle();
+            if (title == kFrame) Xdotool({"key", "F1"});
+            if (title == "Import") Xdotool({"key", "Escape"});
+            return title == kHelp;
+        });
+    }
+
+    void AwaitIdle() const {
+        EXPECT_TRUE(Settles()) << ActiveTitle();
+        Xdotool({"key", "Escape"});
+        EXPECT_TRUE(ComesToFront(kFrame));
+    }
+
+    /// Starts the program, which must come up without a word, and reads a copy of what it then has on disk.
+    Snapshot StartAndLook() {
+        EXPECT_TRUE(ComesToFront(""));
+        program.reset(new Process(Start()));
+        AwaitIdle();
+
+        EXPECT_FALSE(fs::exists(data / "COMMIT.MRK")) << "the hours would be computed here, not by the program";
+        CloseDatabase();
+        fs::remove_all(DataDirectory());
+        fs::copy(data, DataDirectory());
+        DatabaseEnvironment::Restart();
+        EXPECT_TRUE(reader.prompter.boxes.empty());
+        EXPECT_TRUE(HoursAgreeWithShifts());
+        return TakeSnapshot();
+    }
+
+    void FinishAndKill(Edit& edit) {
+        edit.prepare();
+        FolderWatch watch(data);
+        const Clock::time_point start = Clock::now();
+        Xdotool({"key", edit.lastKey});
+        EXPECT_TRUE(Settles()) << ActiveTitle();
+        program->Kill();
+        edit.duration = Clock::now() - start;
+        edit.changes = watch.TakeChanges(0ms);
+    }
+
+    /// At any moment, or just after any of its changes to the folder, where little time passes but most can
+    /// go wrong.
+    void KillDuring(const Edit& edit) {
+        edit.prepare();
+        FolderWatch watch(data);
+        const Process press({display, "xdotool", "key", "--delay", "0", edit.lastKey});
+        int changes = watch.TakeChanges(60s);
+        if (Below(4) == 0) {
+            std::this_thread::sleep_for(edit.duration * Below(1000) / 1000);
+        } else {
+            const int wanted = 1 + Below(edit.changes);
+            for (int more = changes; changes < wanted && more > 0; changes += more) more = watch.TakeChanges(2s);
+            std::this_thread::sleep_for(1us * Below(500));
+        }
+        program->Kill();
+        Xdotool({"keyup", edit.lastKey});
+    }
+
+    int Below(int limit) { return std::uniform_int_distribution(0, limit - 1)(random); }
+
+    DatabaseEnvironment reader;
+    fs::path data = temp / "data";
+    std::unique_ptr<Process> program;
+    std::mt19937 random{std::random_device()()};
+};
+
+TEST_F(Kill, LosesNoFinishedEditAndLeavesHalfOfNone) {
+    SavePrefsFile(Config(), folder);
+    std::vector<Edit> edits = Edits();
+    const Snapshot first = StartAndLook();
+    Snapshot now = first;
+    for (Edit& edit : edits) {
+        FinishAndKill(edit);
+        edit.result = StartAndLook();
+        ASSERT_TRUE(!HasFailure() && edit.result != now && edit.changes > 0) << edit.name;
+        now = edit.result;
+    }
+    ASSERT_TRUE(now == first);
+
+    const int kills = std::stoi(os::Environment("HV_KILLS").value_or("4"));
+    std::size_t next = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        const Edit& edit = edits[next];
+        KillDuring(edit);
+        const bool inCommit = fs::exists(data / "COMMIT.MRK") || fs::exists(data / "RESTORE.NEW");
+        const Snapshot before = std::exchange(now, StartAndLook());
+        ASSERT_TRUE(!HasFailure() && (now == before || now == edit.result)) << edit.name;
+        std::printf("Killed while %s%s: %s\n", edit.name.c_str(), inCommit ? ", in the commit" : "",
+                    now == before ? "not made" : "made");
+        if (now != before) next = (next + 1) % edits.size();
+    }
+}
+
+}  // namespace
+}  // namespace hv::test

@@ -72,15 +72,14 @@ protected:
                 day.end = day.start.PlusMinutes(8 * kMinutesPerHour);
             });
         Config().state.sched.centreTime = At(kMonday + 70, 12);
-        Config().settings.importColumnCount = 3;
-        Config().settings.importColumns = {1, -1, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 3};
         SaveSettingsFile(Config());
         EXPECT_TRUE(BackUp(temp / "first.HVB"));
         CloseDatabase();
         fs::copy(DataDirectory(), data);
 
         std::string staff;
-        for (int i = 0; i < 200; ++i) staff += "New,Hand " + std::to_string(i) + ",Team " + std::to_string(i % 7) + "\n";
+        for (int i = 0; i < 200; ++i)
+            staff += "New,Hand " + std::to_string(i) + ",Team " + std::to_string(i % 7) + "\n";
         WriteFile(temp / "staff.csv", staff);
     }
 
@@ -114,6 +113,7 @@ protected:
              "d"},
             {"importing",
              [&] {
+                 RememberImportColumns();
                  ChooseFile("i", "staff.csv");
                  AwaitIdle();
                  Xdotool({"key", "Tab", "Tab", "Tab", "Tab"});
@@ -131,6 +131,17 @@ protected:
         };
     }
 
+    /// A restore forgets them.
+    void RememberImportColumns() {
+        tSettings& settings = Config().settings;
+        if (settings.importColumnCount != 0) return;
+        settings.importColumnCount = 3;
+        settings.importColumns = {1, -1, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 3};
+        program->Kill();
+        SaveSettingsFile(Config(), data);
+        StartAndLook();
+    }
+
     void OpenBox(std::vector<std::string> keys) const {
         const std::string frame = ActiveWindow();
         keys.insert(keys.begin(), "key");
@@ -144,12 +155,12 @@ protected:
     }
 
     /// The program takes one input after the other, so all before F1 is finished when the help comes up.
-    /// Only an import ends with a message.
-    bool Settles() const {
+    /// A message with that title is acknowledged on the way.
+    bool Settles(std::optional<std::string> message = {}) const {
         return Eventually([&] {
             const std::string title = ActiveTitle();
             if (title == kFrame) Xdotool({"key", "F1"});
-            if (title == "Import") Xdotool({"key", "Escape"});
+            if (title == message) Xdotool({"key", "Return"});
             return title == kHelp;
         });
     }
@@ -166,7 +177,8 @@ protected:
         program.reset(new Process(Start()));
         AwaitIdle();
 
-        EXPECT_FALSE(fs::exists(data / "COMMIT.MRK")) << "the hours would be computed here, not by the program";
+        EXPECT_FALSE(fs::exists(data / "COMMIT.MRK"))
+            << "the hours would be computed here, not by the program";
         CloseDatabase();
         fs::remove_all(DataDirectory());
         fs::copy(data, DataDirectory());
@@ -181,7 +193,7 @@ protected:
         FolderWatch watch(data);
         const Clock::time_point start = Clock::now();
         Xdotool({"key", edit.lastKey});
-        EXPECT_TRUE(Settles()) << ActiveTitle();
+        EXPECT_TRUE(Settles("Import")) << ActiveTitle();
         program->Kill();
         edit.duration = Clock::now() - start;
         edit.changes = watch.TakeChanges(0ms);
@@ -194,11 +206,13 @@ protected:
         FolderWatch watch(data);
         const Process press({display, "xdotool", "key", "--delay", "0", edit.lastKey});
         int changes = watch.TakeChanges(60s);
+        EXPECT_GT(changes, 0);
         if (Below(4) == 0) {
             std::this_thread::sleep_for(edit.duration * Below(1000) / 1000);
         } else {
             const int wanted = 1 + Below(edit.changes);
-            for (int more = changes; changes < wanted && more > 0; changes += more) more = watch.TakeChanges(2s);
+            for (int more = changes; changes < wanted && more > 0; changes += more)
+                more = watch.TakeChanges(2s);
             std::this_thread::sleep_for(1us * Below(500));
         }
         program->Kill();
@@ -236,6 +250,7 @@ TEST_F(Kill, LosesNoFinishedEditAndLeavesHalfOfNone) {
         ASSERT_TRUE(!HasFailure() && (now == before || now == edit.result)) << edit.name;
         std::printf("Killed while %s%s: %s\n", edit.name.c_str(), inCommit ? ", in the commit" : "",
                     now == before ? "not made" : "made");
+        std::fflush(stdout);
         if (now != before) next = (next + 1) % edits.size();
     }
 }

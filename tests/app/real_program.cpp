@@ -56,7 +56,8 @@ std::string RealProgram::Xdotool(std::vector<std::string> command) const {
 }
 
 void RealProgram::ClickTool(int fromRight) const {
-    Xdotool({"mousemove", "--window", ActiveWindow(), std::to_string(tWindowState().frame.Width() - fromRight),
+    Xdotool({"mousemove", "--window", ActiveWindow(),
+             std::to_string(tWindowState().frame.Width() - fromRight),
              std::to_string(metrics::kMenuHeight + metrics::kToolBarHeight / 2), "click", "1"});
 }
 

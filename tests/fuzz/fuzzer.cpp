@@ -10,8 +10,7 @@
 
 namespace {
 
-/// Never deleted: it would outlive the program-wide objects that it uses.
-hv::test::FuzzTarget* target = nullptr;
+std::unique_ptr<hv::test::FuzzTarget> target;
 
 }  // namespace
 
@@ -23,13 +22,15 @@ extern "C" int LLVMFuzzerInitialize(int* /*count*/, char*** /*arguments*/) {
         std::exit(EXIT_FAILURE);
     }
     testing::InitGoogleTest();
-    target = found->second().release();
+    target = found->second();
 
     if (const char* corpus = std::getenv("HV_FUZZ_CORPUS")) {
         int number = 0;
         for (const std::string& seed : target->Seeds())
             hv::test::WriteFile(std::filesystem::path(corpus) / ("seed" + std::to_string(++number)), seed);
     }
+    // Before the program-wide objects that it uses are destroyed.
+    std::atexit([] { target.reset(); });
     return 0;
 }
 

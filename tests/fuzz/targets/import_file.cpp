@@ -9,6 +9,11 @@
 #include "tests/fuzz/fuzz_target.h"
 #include "tests/support/database_fixture.h"
 
+/// Fontconfig keeps offsets in place of pointers, so a sanitizer takes its settings for leaked.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+
 namespace hv::test {
 namespace {
 
@@ -79,7 +84,8 @@ private:
         for (const tNameData& name : names) EXPECT_FALSE(IsBlankText(name.lastName));
         for (const tCodeField& field : kCodeFields) {
             const std::vector<tLabelData> codes = AllRecords<TDLabel>(field.kind);
-            for (const tNameData& name : names) EXPECT_EQ(std::ranges::count(codes, name.*field.code, &tLabelData::code), 1);
+            for (const tNameData& name : names)
+                EXPECT_EQ(std::ranges::count(codes, name.*field.code, &tLabelData::code), 1);
         }
     }
 

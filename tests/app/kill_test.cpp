@@ -157,9 +157,15 @@ protected:
     /// The program takes one input after the other, so all before F1 is finished when the help comes up.
     /// A message with that title is acknowledged on the way.
     bool Settles(std::optional<std::string> message = {}) const {
+        // A progress box swallows F1, so it is repeated, but seldom: one too many would open the help again
+        // just as it is being closed.
+        Clock::time_point nextTry = Clock::now();
         return Eventually([&] {
             const std::string title = ActiveTitle();
-            if (title == kFrame) Xdotool({"key", "F1"});
+            if (title == kFrame && Clock::now() >= nextTry) {
+                Xdotool({"key", "F1"});
+                nextTry = Clock::now() + 5s;
+            }
             if (title == message) Xdotool({"key", "Return"});
             return title == kHelp;
         });

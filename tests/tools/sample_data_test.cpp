@@ -78,3 +78,19 @@ TEST(MakeSampleTest, MakesTheDirectoryOnceAndWhole) {
 
 }  // namespace
 }  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST(SampleDataShown, IsLeftAsItIsByLookingAtIt) {
+    Driver app(MakeSampleData);
+    app.Menu("Window>2 People");
+    for (int person = 0; person < Store().names.Count(); ++person) {
+        if (person > 0) app.Press("RIGHT");
+        // Opening a menu leaves the card, which stores what was edited.
+        EXPECT_EQ(app.MenuItems("Edit").front(), "(Can't Undo)") << person;
+    }
+}
+
+}  // namespace
+}  // namespace hv::test

@@ -13,6 +13,7 @@
 #include "core/db/store.h"
 #include "core/db/tables/batch.h"
 #include "core/services/config.h"
+#include "core/services/date_entry.h"
 #include "core/services/text_utils.h"
 #include "tools/make_sample/bakery.h"
 
@@ -110,7 +111,9 @@ void InventDetails(tPersInfoData& info, int number, TDateTime today) {
     info.phone = "541-555-01" + FormatNumber(10 + number * 7 % 89, 2);
     info.companyId = std::to_string(101 + number);
     info.hireDate = today.PlusDays(-(90 + (number + 7) * 811 % (6 * kDaysPerYear)));
-    info.birthDate = today.PlusDays(-(24 * kDaysPerYear + (number + 3) * 2971 % (25 * kDaysPerYear)));
+    // A birthday is kept without its year, as the Profile card and the import store it.
+    info.birthDate =
+        TDateTime::FromDate(1, 1, MiddleOfYearlessYear().Year()).PlusDays((number + 3) * 97 % 366);
 }
 
 void FillTypicalDay(tPersHrsData& row, const tEmployee& employee) {

@@ -156,7 +156,9 @@ bool RunWindowCommand(CommandId command, const Payload& data, THVWindow* window)
             return true;
         case CMD_WINDOW_ENTRY: OpenWindowEntry(*data.As<WindowId>(), window); return true;
         case CMD_HELP_TOPIC:
-            Frame().HelpLink().RequestHelp(window ? window->HelpContext() : TWinHelp::kContents);
+            Frame().HelpLink().RequestHelp(CoachWindowHasFocus() ? TWinHelp::kCoach
+                                           : window              ? window->HelpContext()
+                                                                 : TWinHelp::kContents);
             return true;
         case CMD_FLASHER:
             if (window) FlashWindow(window->Id());

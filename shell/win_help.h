@@ -14,6 +14,7 @@ class HelpViewer;
 class TWinHelp {
 public:
     static constexpr int kContents = 0;
+    static constexpr int kCoach = 901;  ///< The page of the Coach window, which is no document window.
 
     TWinHelp();
     ~TWinHelp();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "coach/window/coach_dialog.h"
 #include "core/services/config.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/driver/driver.h"
@@ -74,6 +75,11 @@ TEST_F(HelpTopics, EveryOtherWindowHasOne) {
     app.Menu("File>Import People");
     app.ChooseFile(app.temp / "staff.csv");
     EXPECT_TRUE(F1Opens("Importing people from a file"));
+
+    app.Menu("Coach>Duplicating Schedules");
+    EXPECT_TRUE(F1Opens("Importing people from a file"));
+    app.Click(app.Get<TCoachDialog>());
+    EXPECT_TRUE(F1Opens("Coach menu has five short lessons"));
 }
 
 }  // namespace

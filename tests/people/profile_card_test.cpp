@@ -3,6 +3,7 @@
 #include "people/profile/left_hdr.h"
 #include "people/profile/pers_hrs_cells.h"
 #include "platform/kit/clipboard.h"
+#include "reports/window/report_window.h"
 #include "tests/people/people_scenario.h"
 #include "ui/controls/date_string.h"
 
@@ -143,6 +144,26 @@ TEST(ProfileCard, UndoesTheLastChangeOfThePersonShown) {
     app.Click("RIGHT");
     EXPECT_FALSE(app.IsMenuEnabled("Edit>Can't Undo"));
     EXPECT_EQ(AllRecords<TDPersInfo>().front().city, "Oslo");
+}
+
+TEST(ProfileCard, WritesNothingWhenLeftUnchanged) {
+    // The Birthday field shows no year, so a stored year other than the usual one must survive it.
+    const TDateTime birthday = TDateTime::FromDate(10, 11, 1997);
+    Driver app(OnPeopleTab(PeopleTab::Profile, [&] {
+        tPersInfoData info{.personId = AddPerson("Ada", "Lind"), .birthDate = birthday};
+        TOpen<TDPersInfo>().Rewrite(info);
+    }));
+    EXPECT_EQ(app.ValueOf("Birthday"), "10/11");
+    const tPersInfoData before = AllRecords<TDPersInfo>().front();
+    app.Click("REPORTS");
+    app.Run([&] { send::Close(app.Get<TReportWindow>()); });
+    EXPECT_EQ(app.Title(), "People");
+    EXPECT_FALSE(app.IsEnabled("UNDO"));
+    EXPECT_FALSE(app.IsMenuEnabled("Edit>Can't Undo"));
+    EXPECT_EQ(AllRecords<TDPersInfo>().front(), before);
+
+    app.Fill("Birthday", "10/12\t");
+    EXPECT_EQ(AllRecords<TDPersInfo>().front().birthDate, TDateTime::FromDate(10, 12, 1980));
 }
 
 TEST(ProfileCard, GivesAPersonTheFirstTitleWhenTheirsIsRemoved) {

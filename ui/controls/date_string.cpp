@@ -16,16 +16,22 @@ TDateString::TDateString(const Rect& bounds, int id, TDateTime& date, WithYear w
 }
 
 void TDateString::ShowDate() {
-    const std::string text = date_.IsEmpty() ? "" : date_.Format(Format());
+    const std::string text = ShownText();
     if (text != Text()) SetText(text);
 }
 
 bool TDateString::Validate(Report report) {
+    // A date shown without its year would come back in the usual year: what was not retyped stays as it is.
+    if (Text() == ShownText()) return true;
     const std::optional<TDateTime> typed = TypedDate(report);
     if (!typed) return false;
     date_ = *typed;
     ShowDate();
     return true;
+}
+
+std::string TDateString::ShownText() const {
+    return date_.IsEmpty() ? "" : date_.Format(Format());
 }
 
 std::optional<TDateTime> TDateString::TypedDate(Report report) const {

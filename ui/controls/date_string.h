@@ -19,11 +19,13 @@ public:
     void ShowDate();
 
     /// Reads the text into the date and shows it in its usual form. A blank text empties the date, and one
-    /// that is no date leaves both as they are.
+    /// that is no date leaves both as they are. The text that the date shows leaves it as it is, also its
+    /// year when the field shows none.
     bool Validate(Report report) override;
 
 private:
     DateTimeFormat Format() const { return withYear_ == WithYear::Yes ? DTF_DATE : DTF_MONTH_DAY; }
+    std::string ShownText() const;
     std::optional<TDateTime> TypedDate(Report report) const;
 
     TDateTime& date_;

@@ -42,7 +42,9 @@ tKitEvent TMainLoop::NextEvent() {
     if (IsBusyCursor()) EndBusyCursor();
     if (!deferred_) return event;
     EventManager().RequestIdle();
-    return *std::exchange(deferred_, std::nullopt);
+    tKitEvent deferred = std::move(*deferred_);
+    deferred_.reset();
+    return deferred;
 }
 
 EventType TMainLoop::Turn() {

@@ -160,6 +160,10 @@ void TView::Redraw() {
 }
 
 void TView::DoCommand(CommandId command, const Payload& /*data*/) {
+    PassToEditCmd(command);
+}
+
+void TView::PassToEditCmd(CommandId command) {
     const bool isEdit = command == CMD_UNDO || command == CMD_CUT || command == CMD_COPY ||
                         command == CMD_PASTE || command == CMD_DELETE;
     if (editCmd_ && isEdit) editCmd_->Run(command, DispatchMode::Queued);

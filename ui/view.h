@@ -45,8 +45,10 @@ public:
     TEditCmd* EditCmd() const { return editCmd_; }
 
     /// Carries out a command of a menu, key or the toolbar; `data` is what its item stands for, if anything.
-    /// The base hands the five edit commands to the edit command, if there is one.
+    /// The base hands the five edit commands to `PassToEditCmd`.
     virtual void DoCommand(CommandId command, const Payload& data);
+    /// Runs Undo, Cut, Copy, Paste or Delete on the edit command, if there is one; ignores any other command.
+    void PassToEditCmd(CommandId command);
     /// Data changed. Every view with `UF_WANTS_NOTIFY` hears of it, parents before their children.
     virtual void Notify(const ChangeNote& /*note*/) {}
     /// A control reports its value. `control` may be null.

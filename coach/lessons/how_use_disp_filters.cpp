@@ -87,23 +87,27 @@ int TCoachHowUseDispFilters::Step(const tCoachEvent& event) {
     }
     if (!event.Is(NOTE_COACH_CHOOSE_CANCEL)) {
         BeginBusyCursor();
-        if (!event.Is(NOTE_DAY_RANGES_CHANGED)) SearchAllDays(search->Filter());
-        Describe(*search);
+        // What all days hold does not depend on the days chosen.
+        const TCoachFindSchedCmd& allDays =
+            allDays_ && event.Is(NOTE_DAY_RANGES_CHANGED) ? *allDays_ : SearchAllDays(search->Filter());
+        Describe(*search, allDays);
     }
     Window()->SetButtonText(MessageText(Msg::CoachDoneButton));
     ShowText(kChecklistStep, advice_);
     return kChooseStuff;
 }
 
-void TCoachHowUseDispFilters::SearchAllDays(const TSchedFilter& filter) {
-    peopleOnAllDays_ = allDays_.emplace(filter).CountPeople();
+const TCoachFindSchedCmd& TCoachHowUseDispFilters::SearchAllDays(const TSchedFilter& filter) {
+    TCoachFindSchedCmd& allDays = allDays_.emplace(filter);
+    peopleOnAllDays_ = allDays.CountPeople();
+    return allDays;
 }
 
-void TCoachHowUseDispFilters::Describe(const TFindSchedCmd& search) {
+void TCoachHowUseDispFilters::Describe(const TFindSchedCmd& search, const TCoachFindSchedCmd& allDays) {
     const int shifts = search.SelectionTotals().shifts;
-    UpdateCoachWindow(MessageText(Msg::FilterChecklistPage, shifts, allDays_->CountMatches(),
+    UpdateCoachWindow(MessageText(Msg::FilterChecklistPage, shifts, allDays.CountMatches(),
                                   shifts > 0 ? search.Search() : 0, peopleOnAllDays_));
-    advice_ = shifts > 0 ? "" : ExplainNoShifts(search, *allDays_) + kNewLine;
+    advice_ = shifts > 0 ? "" : ExplainNoShifts(search, allDays) + kNewLine;
     advice_ += MessageText(Msg::FilterTryMore);
 }
 

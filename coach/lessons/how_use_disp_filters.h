@@ -16,8 +16,9 @@ public:
 
 private:
     int Step(const tCoachEvent& event) override;
-    void SearchAllDays(const TSchedFilter& filter);
-    void Describe(const TFindSchedCmd& search);
+    /// Searches every day with the filter and keeps the result.
+    const TCoachFindSchedCmd& SearchAllDays(const TSchedFilter& filter);
+    void Describe(const TFindSchedCmd& search, const TCoachFindSchedCmd& allDays);
     int ChooserOpened(const tCoachEvent& event);
 
     std::optional<TCoachFindSchedCmd> allDays_;

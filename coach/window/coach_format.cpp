@@ -158,8 +158,8 @@ private:
             SetColour(Number());
         else if (word == "z")
             style_ = {};
-        else if (word == "l" || word == "c" || word == "r")
-            style_.alignment = *AlignmentOf(word.front());
+        else if (const auto alignment = word.size() == 1 ? AlignmentOf(word.front()) : std::nullopt)
+            style_.alignment = *alignment;
         else
             return false;
         return true;

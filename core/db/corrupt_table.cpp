@@ -16,8 +16,8 @@ namespace {
 int NumberIn(std::string_view text) {
     text = Trimmed(text);
     int number = -1;
-    const char* end = text.data() + text.size();
-    return std::from_chars(text.data(), end, number).ptr == end ? number : -1;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
+    return parsed.ptr == text.data() + text.size() ? number : -1;
 }
 
 /// Asks until the answers pass; false when the user cancels.

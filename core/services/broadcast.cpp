@@ -15,8 +15,11 @@ NoteSink* SetNoteSink(NoteSink* sink) {
 
 void BroadcastChange(ChangeNote note, NoteMode mode) {
     if (!currentSink) return;
-    if (mode == NoteMode::Queued) currentSink->Post(std::move(note));
-    if (mode == NoteMode::Immediate) currentSink->Deliver(note);
+    switch (mode) {
+        case NoteMode::Queued: currentSink->Post(std::move(note)); break;
+        case NoteMode::Immediate: currentSink->Deliver(note); break;
+        case NoteMode::Silent: break;
+    }
 }
 
 void BroadcastChange(NoteCode code, NoteMode mode) {

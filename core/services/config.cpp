@@ -56,7 +56,7 @@ public:
     template <typename T>
     void Word(T& field, T lowest, T highest) {
         const std::optional<int> value = NextWord();
-        if (value >= static_cast<int>(lowest) && value <= static_cast<int>(highest))
+        if (value && *value >= static_cast<int>(lowest) && *value <= static_cast<int>(highest))
             field = static_cast<T>(*value);
     }
 

@@ -16,9 +16,11 @@ std::size_t DigitCount(std::string_view text) {
 
 /// Takes the first `digits` characters off the text as a number.
 std::optional<int> TakeNumber(std::string_view& text, std::size_t digits) {
+    const std::string_view number = text.substr(0, digits);
     int value = 0;
-    if (std::from_chars(text.data(), text.data() + digits, value).ec != std::errc()) return std::nullopt;
-    text.remove_prefix(digits);
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc())
+        return std::nullopt;
+    text.remove_prefix(number.size());
     return value;
 }
 

@@ -33,8 +33,9 @@ TPeopleView::TPeopleView(PersonId initial)
 }
 
 void TPeopleView::Ok() {
-    if (!cells_.ChosenId()) return;
-    chosen_ = static_cast<PersonId>(*cells_.ChosenId());
+    const auto chosen = cells_.ChosenId();
+    if (!chosen) return;
+    chosen_ = static_cast<PersonId>(*chosen);
     EndModal();
 }
 

@@ -71,7 +71,8 @@ void TImpFile::GoToLine(int line) {
 std::string_view TImpFile::Field(int column) const {
     if (column < 1 || column > std::ssize(fields_)) return {};
     // Some programs pad their fields with NULs.
-    const std::string_view field = fields_[column - 1].c_str();
+    std::string_view field = fields_[column - 1];
+    field = field.substr(0, field.find('\0'));
     return Trimmed(SkipBlanks(field).substr(0, kMaxFieldLength));
 }
 

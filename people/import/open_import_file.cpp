@@ -1,5 +1,6 @@
 #include "people/import/open_import_file.h"
 
+#include "core/services/error.h"
 #include "core/services/hv_file.h"
 #include "core/services/memory_guard.h"
 #include "core/services/messages.h"
@@ -37,8 +38,11 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
     return text;
 }
 
+/// Only for a file that was refused.
 std::string FaultText(const TImpFile& reader) {
-    const tImportFault& fault = *reader.Fault();
+    const std::optional<tImportFault>& found = reader.Fault();
+    if (!found) InternalError();
+    const tImportFault& fault = *found;
     switch (fault.kind) {
         case tImportFault::Kind::BadCharacter: return MessageText(Msg::ImportBadCharacter, fault.line);
         case tImportFault::Kind::UnevenLine:

@@ -18,9 +18,9 @@ std::string Quoted(const std::string& argument) {
     return quoted + '"';
 }
 
-bool Take(std::string_view& rest, char expected) {
+bool Take(std::string_view& rest, std::string_view expected) {
     if (!rest.starts_with(expected)) return false;
-    rest.remove_prefix(1);
+    rest.remove_prefix(expected.size());
     return true;
 }
 
@@ -31,9 +31,11 @@ std::string TakeUntil(std::string_view& rest, std::string_view stops) {
 }
 
 std::string TakeArgument(std::string_view& rest) {
-    if (!Take(rest, '"')) return TakeUntil(rest, kPunctuation);
+    if (!Take(rest, "\"")) return TakeUntil(rest, kPunctuation);
     std::string argument = TakeUntil(rest, "\"");
-    while (Take(rest, '"') && Take(rest, '"')) argument += '"' + TakeUntil(rest, "\"");
+    // A doubled quote stands for one.
+    while (Take(rest, "\"\"")) argument += '"' + TakeUntil(rest, "\"");
+    Take(rest, "\"");
     return argument;
 }
 
@@ -46,12 +48,12 @@ std::string Command::Text() const {
 }
 
 std::optional<Command> Command::Parse(std::string_view text) {
-    if (std::ranges::any_of(text, IsControl) || !Take(text, '[')) return std::nullopt;
+    if (std::ranges::any_of(text, IsControl) || !Take(text, "[")) return std::nullopt;
     Command command{TakeUntil(text, kPunctuation), {}};
-    if (!Take(text, '(')) return std::nullopt;
+    if (!Take(text, "(")) return std::nullopt;
     do {
         command.arguments.push_back(TakeArgument(text));
-    } while (Take(text, ','));
+    } while (Take(text, ","));
     if (text != ")]") return std::nullopt;
     return command;
 }

@@ -190,6 +190,7 @@ void WindowManager::ShowBlockingWindow() {
 
 std::vector<Window*> WindowManager::Windows() const {
     std::vector<Window*> windows;
+    windows.reserve(entries_.size());
     for (const Entry& entry : entries_) windows.push_back(entry.window);
     return windows;
 }

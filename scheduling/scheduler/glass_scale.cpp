@@ -44,7 +44,7 @@ const std::vector<tRulerMark>& MarksOf(int zoomLevel) {
 std::string LabelOf(tRulerMark::Kind kind, int totalMinutes) {
     const int minuteOfDay = TDateTime::FromMinutes(totalMinutes).Minute();
     const int hour = minuteOfDay / kMinutesPerHour;
-    const std::string minute = FormatNumber(minuteOfDay % kMinutesPerHour, 2);
+    std::string minute = FormatNumber(minuteOfDay % kMinutesPerHour, 2);
     if (kind == tRulerMark::Minute) return minute;
 
     const std::string minutes = kind == tRulerMark::HourAndMinute ? ":" + minute : "";

@@ -41,9 +41,10 @@ TMenuButton& TGraphControl::AddMenuButton(std::string_view picture, MessageId ti
 
 void TGraphControl::UpdateMenuButtons() {
     const SchedViewMode mode = Config().state.sched.viewMode;
+    const int count = mode == SchedViewMode::Breaks ? kBreaksViewZoomLevels : kZoomLevels;
     std::vector<tMenuButtonItem> levels;
-    for (int level = 0; level < (mode == SchedViewMode::Breaks ? kBreaksViewZoomLevels : kZoomLevels);
-         ++level)
+    levels.reserve(count);
+    for (int level = 0; level < count; ++level)
         levels.push_back({Msg::FirstZoomLevel + level, kFirstZoomLevel + level});
     zoom_.SetItems(levels);
     zoom_.SetValue(kFirstZoomLevel + Config().CurrentGrid().zoomLevel);

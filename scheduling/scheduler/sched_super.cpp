@@ -163,8 +163,10 @@ void TSchedSuper::ScrollBy(int minutes) {
 }
 
 void TSchedSuper::CompleteMove() {
+    const std::optional<TDateTime> pending = std::exchange(pendingStart_, std::nullopt);
+    if (!pending) return;
+    const TDateTime start = *pending;
     BeginBusyCursor();
-    const TDateTime start = *std::exchange(pendingStart_, std::nullopt);
     tSchedState moved = State();
     moved.centreTime = start.PlusMinutes(ShownMinutes() / 2);
     if (HasMemoryFor(moved, Config().CurrentGrid()))

@@ -72,6 +72,7 @@ private:
     TimeAxis AxisFrom(TDateTime start) const { return {ZoomLevel(), start.TotalMinutes()}; }
     void GoToStart(TDateTime start);
     void ScrollBy(int minutes);
+    /// Loads where the date buttons have moved the ruler, if they have.
     void CompleteMove();
     void ApplyFilter(const TFilter& filter);
     void Refresh();

@@ -83,7 +83,7 @@ bool TSchedSuper::RunEditCommand(CommandId command, const Payload& data) {
             return unlessDragging([&] {
                 if (command == CMD_PASTE && !OpenFilterForPaste()) return;
                 command_.SetPlacesBreaks(true);
-                TView::DoCommand(command, data);
+                PassToEditCmd(command);
             });
         case CMD_SELECT_ALL:
             return unlessDragging([&] { command_.SelectAll(SelectableParts(), SelectMode::Announce); });

@@ -75,6 +75,7 @@ class TDayOfWeekWin : public TSettingsPanel {
 public:
     explicit TDayOfWeekWin(const Rect& bounds) : TSettingsPanel(bounds, MessageText(Msg::WeekStartCaption)) {
         std::vector<TComboItem> days;
+        days.reserve(kDaysPerWeek);
         for (int day = 0; day < kDaysPerWeek; ++day) days.push_back({MessageText(Msg::Sunday + day), day});
         day_ = &Add<TComboBox>((Width() - kWidth) / 2, CentredTop(metrics::kComboHeight), kWidth, kWeekStart,
                                days);

@@ -44,11 +44,14 @@ const tViewTraits& TraitsOf(SchedViewMode view) {
 
 TGridWin::TGridWin(const Rect& bounds, SchedViewMode view)
     : TSettingsPanel(bounds, MessageText(TraitsOf(view).caption)), view_(view) {
+    const tViewTraits& traits = TraitsOf(view);
     std::vector<TComboItem> scales;
-    for (int level = 0; level < TraitsOf(view).levels; ++level)
+    scales.reserve(traits.levels);
+    for (int level = 0; level < traits.levels; ++level)
         scales.push_back({MessageText(Msg::FirstZoomLevel + level), level});
     std::vector<TComboItem> increments;
-    for (int index = 0; index < TraitsOf(view).increments; ++index)
+    increments.reserve(traits.increments);
+    for (int index = 0; index < traits.increments; ++index)
         increments.push_back({MessageText(Msg::IncrementNone + index), kIncrementMinutes.at(index)});
 
     const int left = Width() - 2 * kPadding - kComboWidth;

@@ -25,6 +25,7 @@ void TMenuButton::PopUp(Point at) {
 
 std::optional<int> TMenuButton::TrackMenu(Point at) {
     std::vector<kit::PopUpRow> rows;
+    rows.reserve(items_.size());
     for (const tMenuButtonItem& item : items_) {
         rows.push_back({.value = item.value,
                         .text = item.separator ? "" : MessageText(item.text),

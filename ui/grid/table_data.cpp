@@ -103,7 +103,7 @@ std::optional<int> TTableData::RowOfId(int id) const {
 void TTableData::SetSelection(std::optional<CellRange> range) {
     range = selector_.SetSelection(range);
     if (!range) return;
-    if (Cursor() && !range->Contains(*cursor_)) StoreCursor(range->last);
+    if (const auto cursor = Cursor(); cursor && !range->Contains(*cursor)) StoreCursor(range->last);
     const int lastAtBottom = range->last.row - shownRows_ + 1;
     SetScrollPos(std::max(std::min(scrollPos_, range->first.row), lastAtBottom));
 }

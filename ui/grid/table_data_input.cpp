@@ -122,7 +122,8 @@ bool TTableData::OnMoveKeyReleased() {
     const bool wasSelecting = selector_.Current() == Gesture::Keys;
     const bool arrived = std::exchange(focusArrived_, false);
     selector_.Finish();
-    if (arrived && Cursor() && !IsAddMode() && !IsSelected(*cursor_)) selector_.Choose(*cursor_);
+    if (const auto cursor = Cursor(); arrived && cursor && !IsAddMode() && !IsSelected(*cursor))
+        selector_.Choose(*cursor);
     if (arrived || wasSelecting) OnCursorSettled();
     return true;
 }
@@ -131,7 +132,8 @@ bool TTableData::OnSpaceKey() {
     if (!Cursor() || !IsAddMode() || selector_.IsMouseDown()) return false;
     focusArrived_ = false;
     selector_.Finish();
-    selector_.Toggle(*cursor_);
+    // Finishing tells the grid, which may move the cursor.
+    if (cursor_) selector_.Toggle(*cursor_);
     OnCursorSettled();
     return true;
 }

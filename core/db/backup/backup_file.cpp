@@ -4,6 +4,7 @@
 
 #include "core/db/tables/table.h"
 #include "core/services/byte_stream.h"
+#include "core/services/error.h"
 #include "core/services/hv_file.h"
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
@@ -18,6 +19,12 @@ std::nullopt_t Refuse(MessageId title, MessageFormat<'s'> text, const std::files
     return std::nullopt;
 }
 
+/// What a read returned from a file that raises its errors.
+std::string Bytes(std::optional<std::string> read) {
+    if (!read) InternalError();
+    return std::move(*read);
+}
+
 }  // namespace
 
 std::optional<TBackupFile> TBackupFile::Load(const std::filesystem::path& path) {
@@ -26,11 +33,11 @@ std::optional<TBackupFile> TBackupFile::Load(const std::filesystem::path& path) 
         file.Open(FileMode::Read);
         // The signature first: a file chosen by mistake may be of any size.
         const BackupLayout layout =
-            LayoutOfBackup(*file.Read(std::min<std::size_t>(file.Length(), kBackupSignatureBytes)));
+            LayoutOfBackup(Bytes(file.Read(std::min<std::size_t>(file.Length(), kBackupSignatureBytes))));
         if (layout == BackupLayout::NotABackup) return Refuse(Msg::NotABackupTitle, Msg::NotABackup, path);
 
         file.Seek(0);
-        std::string bytes = *file.ReadRest();
+        std::string bytes = Bytes(file.ReadRest());
         if (layout == BackupLayout::Current && !IsBackupChecksumRight(bytes))
             return Refuse(Msg::BackupDamagedTitle, Msg::BackupDamaged, path);
         if (ReadBackupHeader(bytes).format.version > DB_CURRENT_VERSION)

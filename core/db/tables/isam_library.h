@@ -12,8 +12,10 @@ void* GetIsamProc(const char* name);
 
 /// The entry points of the record manager, bound by their names when the table is made.
 struct IsamEntryTable {
+    // NOLINTBEGIN(bugprone-macro-parentheses): the argument is the name that the line declares
 #define HV_ISAM_ENTRY(name) \
     decltype(&isam::name) name = reinterpret_cast<decltype(&isam::name)>(GetIsamProc(#name))
+    // NOLINTEND(bugprone-macro-parentheses)
     HV_ISAM_ENTRY(INTISAM);
     HV_ISAM_ENTRY(CLISAM);
     HV_ISAM_ENTRY(OPNRFIL);

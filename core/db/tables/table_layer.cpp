@@ -55,8 +55,8 @@ void ReportTableError(ErrorCode code) {
 
 std::string FormatIsamError(ErrorCode code, const std::filesystem::path& path) {
     const int operation = (code & ~ERR_SHOWN) - ERR_CLASS_ISAM;
-    const std::string text = MessageText(Msg::TableNotOpened + operation, os::PathText(path),
-                                         Isam().get_isam_err(), Isam().get_uerr_cod(), Isam().get_sysiocod());
+    std::string text = MessageText(Msg::TableNotOpened + operation, os::PathText(path), Isam().get_isam_err(),
+                                   Isam().get_uerr_cod(), Isam().get_sysiocod());
     if (TableLayer().staging) return text;
     return text + "\n\n" + MessageText(TableLayer().recoveryMode ? Msg::RecoveryGivenUp : Msg::RecoveryAhead);
 }

@@ -64,11 +64,17 @@ Result Read(FileNumber file, int key, Record& found, Action action) {
 template <class Action>
 Result Write(FileNumber file, Action action) {
     std::shared_ptr<Table> table;
-    if (const Result result = Attempt([&] { table = Running().File(file).table; }); result != Result::Ok)
+    Batch* batches = nullptr;
+    if (const Result result = Attempt([&] {
+            Manager& running = Running();
+            table = running.File(file).table;
+            batches = &running.Batches();
+        });
+        result != Result::Ok)
         return result;
     if (table->IsSalvaging()) return Result::Refused;
 
-    Batch& batch = manager->Batches();
+    Batch& batch = *batches;
     const bool alone = !batch.IsOpen();
     if (alone) batch.Begin();
     Result answer = Result::Ok;

@@ -16,10 +16,10 @@ std::string IndexTable(std::size_t index) {
     return "idx.key" + std::to_string(index + 1);
 }
 
-/// Connecting would create a file that is missing.
-const TableFiles& Existing(const TableFiles& files, Table::Mode mode) {
+/// The data file to connect to. Connecting would create a file that is missing.
+std::filesystem::path ExistingData(const TableFiles& files, Table::Mode mode) {
     std::error_code error;
-    if (mode == Table::Mode::Create || std::filesystem::exists(files.data, error)) return files;
+    if (mode == Table::Mode::Create || std::filesystem::exists(files.data, error)) return files.data;
     throw error ? SystemFailure(error.value()) : Failure{.result = Result::NoSuchFile, .table = files.name};
 }
 
@@ -29,7 +29,7 @@ Table::Table(TableFiles files, const FileDefinition& definition, Mode mode)
     : files_(std::move(files)),
       definition_(definition),
       salvaging_(mode == Mode::Salvage),
-      connection_(Existing(files_, mode).data, files_.name) {
+      connection_(ExistingData(files_, mode), files_.name) {
     if (mode == Mode::Create) {
         CreateData();
     } else {
@@ -186,7 +186,7 @@ std::optional<Record> Table::Advance(int key, Direction direction, Position& pos
 }
 
 std::optional<Record> Table::ReadPhysical(RowId from, Position& position) {
-    Scan& scan = rows_->scan;
+    Scan& scan = RowStatements().scan;
     if (scan.ticket == 0 || scan.ticket != position.ticket) {
         if (position.row != 0) position.met.reset();
         scan.statement.Start(from);
@@ -243,7 +243,7 @@ void Table::StopScans() {
         scan.statement.Stop();
         scan.ticket = 0;
     };
-    stop(rows_->scan);
+    stop(RowStatements().scan);
     for (Index& index : indexes_) {
         stop(index.forward);
         stop(index.backward);
@@ -280,7 +280,7 @@ Result Table::Add(std::span<std::byte> record) {
         if (IsTaken(i, entries.emplace_back(IndexEntry(definition_.indexes[i], record, row))))
             return Result::Duplicate;
 
-    rows_->insert.Run(row, Seal(record, row));
+    RowStatements().insert.Run(row, Seal(record, row));
     for (std::size_t i = 0; i < indexes_.size(); ++i) indexes_[i].insert.Run(entries[i], row);
     header_ = {row + 1, header_.count + 1};
     return Result::Ok;
@@ -306,7 +306,7 @@ Result Table::Rewrite(int key, Record record) {
     }
 
     touched_.push_back(row->id);
-    rows_->update.Run(row->id, Seal(record, row->id));
+    RowStatements().update.Run(row->id, Seal(record, row->id));
     for (const Move& move : moves) {
         RemoveEntry(move.index, move.from);
         indexes_[move.index].insert.Run(move.to, row->id);
@@ -318,7 +318,7 @@ Result Table::Delete(int key, Record record) {
     const auto row = Find(key, record);
     if (!row) return Result::NotFound;
     touched_.push_back(row->id);
-    rows_->remove.Run(row->id);
+    RowStatements().remove.Run(row->id);
     for (std::size_t i = 0; i < indexes_.size(); ++i)
         RemoveEntry(i, IndexEntry(definition_.indexes[i], row->record, row->id));
     --header_.count;

@@ -106,6 +106,11 @@ private:
     void OpenIndex();
     void PrepareIndexStatements();
 
+    /// Every constructor opens the data file, which prepares these.
+    Rows& RowStatements() {
+        if (!rows_) Fail(Result::NotOpen);
+        return *rows_;
+    }
     Scan& ScanOf(int key, Direction direction);
     void Claim(Scan& scan, Position& position);
     std::optional<Record> ReadEntry(int key, Scan& scan, Position& position);

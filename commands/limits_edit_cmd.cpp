@@ -33,12 +33,6 @@ std::optional<MessageId> QuestionAbout(unsigned limitBits, unsigned breakBits) {
     return std::nullopt;
 }
 
-void StartProgress(TProgressDialog& progress, std::int64_t total) {
-    if (total == 0) return;
-    progress.Init(Msg::UpdatingShiftsTitle, MessageText(Msg::ProgressBody), Cancellable::No);
-    progress.Start(total);
-}
-
 /// Takes out the breaks that were removed and, if the rest no longer fit, those that became longer.
 bool ReviseBreaks(tShiftData& shift, const RuleChanges& changes) {
     const tShiftData before = shift;
@@ -83,8 +77,9 @@ void FollowLimits(tLimitsNote& note) {
     const bool recomputes = hasHours && totalsChanged;
     const int shiftCount = CountTableRecords(DB_SHIFT);
     TProgressDialog progress;
-    StartProgress(progress, (revisesShifts ? shiftCount : 0) + (recomputes ? shiftCount : 0) +
-                                (revisesRows ? CountTableRecords(DB_PERSHRS) : 0));
+    const int steps = (revisesShifts ? shiftCount : 0) + (recomputes ? shiftCount : 0) +
+                      (revisesRows ? CountTableRecords(DB_PERSHRS) : 0);
+    progress.StartCounting(Msg::UpdatingShiftsTitle, steps);
 
     const RuleChanges changes = DiffBreakRules(note.previous, note.limits);
     if (revisesShifts) note.shiftsChanged = RecheckBreaks<TDShift>(ShiftKey::Id, type, changes, progress);
@@ -100,7 +95,7 @@ bool RemoveTypeShifts(CodeId scheduleType) {
     if (!HasHours(scheduleType)) return false;
     TOpen<TMShift> table;
     TProgressDialog progress;
-    StartProgress(progress, table.RecordCount());
+    progress.StartCounting(Msg::UpdatingShiftsTitle, table.RecordCount());
     bool removed = false;
     for (const tShiftData& shift : table.All(ShiftKey::Id)) {
         if (shift.scheduleType == scheduleType) {

@@ -15,10 +15,6 @@ std::string WeekdayName(int weekday) {
     return TDateTime(weekday, 0).Format(DTF_WEEKDAY_ALT);
 }
 
-std::string Hours(int minutes) {
-    return FormatMinutes(minutes, MinutesFormat::DecimalHours);
-}
-
 /// A time of the row, in minutes from the start of the user's week.
 int WeekMinute(const tPersHrsData& row, TDateTime time) {
     return time.PlusDays(WeekDayToColumn(row.OwningDay()) - row.OwningDay()).TotalMinutes();
@@ -65,9 +61,9 @@ MessageResult CheckDayRecord(const TFilter& owner, const TPersHrsList& week, int
     const int minutes = TotalsOf(week).dayMinutes.at(weekday);
     const tLimitsData& limits = Store().LimitsOf(owner.scheduleType);
     const auto ask = [&](MessageId title, auto format, int limit) {
-        const std::string text =
-            MessageText(format, Store().NameOf(owner.person).FullName(), Hours(minutes), WeekdayName(weekday),
-                        Store().CodeName(LBL_LIMCODE, owner.scheduleType), Hours(limit));
+        const std::string text = MessageText(
+            format, Store().NameOf(owner.person).FullName(), DecimalHoursText(minutes), WeekdayName(weekday),
+            Store().CodeName(LBL_LIMCODE, owner.scheduleType), DecimalHoursText(limit));
         return AskAboutLimit(title, text, alternative);
     };
     if (minutes > limits.DayMaxInForce())
@@ -82,9 +78,9 @@ MessageResult CheckWeekLimit(const TFilter& owner, const TPersHrsList& week, Alt
     const int minutes = TotalsOf(week).weekMinutes;
     const int maximum = Store().LimitsOf(owner.scheduleType).WeekMaxInForce();
     if (minutes <= maximum) return MBR_PROCEED;
-    const std::string text =
-        MessageText(Msg::OverWeeklyMaximum, Store().NameOf(owner.person).FullName(), Hours(minutes),
-                    Hours(maximum), "", Store().CodeName(LBL_LIMCODE, owner.scheduleType));
+    const std::string text = MessageText(Msg::OverWeeklyMaximum, Store().NameOf(owner.person).FullName(),
+                                         DecimalHoursText(minutes), DecimalHoursText(maximum), "",
+                                         Store().CodeName(LBL_LIMCODE, owner.scheduleType));
     return AskAboutLimit(Msg::OverWeeklyMaximumTitle, text, alternative);
 }
 

@@ -50,10 +50,6 @@ std::string DateTextOrEmpty(TDateTime date, DateTimeFormat format) {
     return date.IsEmpty() ? "" : date.Format(format);
 }
 
-std::string DecimalHoursText(int minutes) {
-    return FormatMinutes(minutes, MinutesFormat::DecimalHours);
-}
-
 TDateTime SelectionEnd(const tSelectionData& selection) {
     return {(selection.to.IsEmpty() ? selection.from : selection.to).Day() + 1, 0};
 }

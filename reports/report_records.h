@@ -30,8 +30,6 @@ tPersInfoData DetailsOf(const TDPersInfo& table, PersonId person);
 /// Empty for a date that is not set.
 std::string DateTextOrEmpty(TDateTime date, DateTimeFormat format);
 
-std::string DecimalHoursText(int minutes);
-
 /// Midnight after the selection's last day, which is its first day while it has no other.
 TDateTime SelectionEnd(const tSelectionData& selection);
 

@@ -82,10 +82,7 @@ void TSelect::OnSize() {
 
 void TSelect::Paint(const Rect& area) {
     TView::Paint(area);
-    const Rect heading = Rect::At(0, 0, Pen().DrawWidth(), kHeadingHeight);
-    Pen().DrawRect(Pen().DrawArea());
-    Pen().DrawRect(heading);
-    Pen().DrawTextIn(heading, MessageText(Msg::CriteriaHeading), Alignment::Centre);
+    Pen().DrawHeadedFrame(kHeadingHeight, MessageText(Msg::CriteriaHeading));
     for (int row = 0; row < kRows; ++row)
         Pen().DrawSunkenLabel(CaptionRect(row), MessageText(kMenuRows[row].caption), Alignment::Left);
 }

@@ -15,12 +15,11 @@
 namespace hv {
 namespace {
 
-constexpr int kFirstTabControl = 2140;
 constexpr int kFirstCardHelp = 3;
 constexpr int kCardMemoryKb = 50;
 
 constexpr int ControlOf(SettingsTab tab) {
-    return kFirstTabControl + static_cast<int>(tab);
+    return TTabCardControl::kFirstValue + static_cast<int>(tab);
 }
 
 std::vector<tTabItem> TabItems() {
@@ -58,9 +57,8 @@ TSettingsWindow::TSettingsWindow() : THVWindow(WK_SETTINGS) {
 
 void TSettingsWindow::CreateCard(SettingsTab tab) {
     if (card_) Destroy(*std::exchange(card_, nullptr));
-    const Rect tabs = tabs_->Bounds();
     const int bottom = metrics::kSettingsWindowHeight - Border().Decoration().height - 1;
-    card_ = &Add(MakeCard(tab, {0, tabs.bottom + 1, tabs.right, bottom}));
+    card_ = &Add(MakeCard(tab, tabs_->CardArea(bottom)));
     Config().state.settingsWindow.tab = tab_ = tab;
 }
 
@@ -76,7 +74,8 @@ void TSettingsWindow::ControlCommand(int value, kit::Object* /*control*/) {
     if (value < ControlOf(SettingsTab::General) || value > ControlOf(SettingsTab::AutoBreaks)) return;
     if (!CheckFreeMemory(kCardMemoryKb)) return tabs_->Select(ControlOf(tab_));
     // Queued, so that the card first hears the notes of the edit that leaving it has just committed.
-    BroadcastChange(NOTE_SETTINGS_TAB, static_cast<SettingsTab>(value - kFirstTabControl), NoteMode::Queued);
+    BroadcastChange(NOTE_SETTINGS_TAB, static_cast<SettingsTab>(value - TTabCardControl::kFirstValue),
+                    NoteMode::Queued);
 }
 
 void TSettingsWindow::Notify(const ChangeNote& note) {

@@ -176,6 +176,13 @@ void PENWORK::DrawRaisedLabel(const Rect& box, std::string_view text, bool outli
     DrawLabelText(box, text, Alignment::Centre);
 }
 
+void PENWORK::DrawHeadedFrame(int headingHeight, std::string_view heading) {
+    const Rect strip = Rect::At(0, 0, DrawWidth(), headingHeight);
+    DrawRect(DrawArea());
+    DrawRect(strip);
+    DrawTextIn(strip, heading, Alignment::Centre);
+}
+
 Rect PENWORK::SunkenLabelBox(int x, int y, std::string_view text) const {
     return Rect::At(x, y, PaddedTextWidth(text), metrics::kFieldHeight);
 }

@@ -129,6 +129,8 @@ public:
     void DrawSunkenLabel(const Rect& box, std::string_view text, Alignment alignment, int depth = 1);
     /// A text centred in a raised box; with an outline, black lines run just outside it.
     void DrawRaisedLabel(const Rect& box, std::string_view text, bool outline);
+    /// Outlines the drawing area and a strip of some height across its top, with a heading centred in it.
+    void DrawHeadedFrame(int headingHeight, std::string_view heading);
     /// The usual boxes of those two labels at a position.
     Rect SunkenLabelBox(int x, int y, std::string_view text) const;
     Rect RaisedLabelBox(int x, int y, std::string_view text) const;

@@ -180,8 +180,7 @@ void TConsistencyCheck::OpenProgress(MessageId title, std::int64_t total) {
 
 void TConsistencyCheck::ShowProgress() {
     if (done_ >= total_) return;
-    progress_.Init(progressTitle_, MessageText(Msg::ProgressBody), Cancellable::No);
-    progress_.Start(total_);
+    progress_.StartCounting(progressTitle_, total_);
     progress_.Step(done_);
 }
 

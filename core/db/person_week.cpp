@@ -20,10 +20,6 @@ int MinutesOf(const tShiftData& shift) {
     return shift.PaidMinutes(BreakBasis::AsSet);
 }
 
-std::string HoursText(int minutes) {
-    return FormatMinutes(minutes, MinutesFormat::DecimalHours);
-}
-
 /// A limit in minutes, and the schedule type that sets it.
 struct Limit {
     int minutes = 0;
@@ -62,7 +58,7 @@ MessageResult CheckWeek(const TPersonWeek& week) {
     return AskProceedCancelStop(
         Msg::OverWeeklyMaximumTitle,
         MessageText(Msg::OverWeeklyMaximum, Store().NameOf(week.personId).FullName(),
-                    HoursText(week.totals.weekMinutes), HoursText(maximum.minutes),
+                    DecimalHoursText(week.totals.weekMinutes), DecimalHoursText(maximum.minutes),
                     TDateTime(week.weekStart, 0).Format(DTF_WEEK_RANGE), maximum.TypeName()));
 }
 
@@ -70,9 +66,9 @@ MessageResult CheckDay(const TPersonWeek& week, int day) {
     const int minutes = week.totals.dayMinutes[day];
     const auto ask = [&](MessageId title, auto format, const Limit& limit) {
         return AskProceedCancelStop(
-            title, MessageText(format, Store().NameOf(week.personId).FullName(), HoursText(minutes),
+            title, MessageText(format, Store().NameOf(week.personId).FullName(), DecimalHoursText(minutes),
                                TDateTime(week.weekStart + day, 0).Format(DTF_LONG_DATE_NO_YEAR),
-                               limit.TypeName(), HoursText(limit.minutes)));
+                               limit.TypeName(), DecimalHoursText(limit.minutes)));
     };
 
     const DayLimits limits = LimitsOfDay(week.records, day);

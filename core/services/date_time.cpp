@@ -181,4 +181,8 @@ std::string FormatMinutes(int minutes, MinutesFormat format) {
     InternalError();
 }
 
+std::string DecimalHoursText(int minutes) {
+    return FormatMinutes(minutes, MinutesFormat::DecimalHours);
+}
+
 }  // namespace hv

@@ -173,4 +173,7 @@ std::string MonthAbbrev(int month);
 
 std::string FormatMinutes(int minutes, MinutesFormat format);
 
+/// Minutes in decimal hours, "13.50": the form of paid hours and totals.
+std::string DecimalHoursText(int minutes);
+
 }  // namespace hv

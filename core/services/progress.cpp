@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/services/messages.h"
 #include "platform/os/system.h"
+#include "texts/database.h"
 
 namespace hv {
 namespace {
@@ -30,6 +32,12 @@ void TProgressDialog::Start(std::int64_t total, std::string_view status) {
     if (!box_) return;
     box_->Start();
     Draw();
+}
+
+void TProgressDialog::StartCounting(MessageId title, std::int64_t total) {
+    if (total == 0) return;
+    Init(title, MessageText(Msg::ProgressBody), Cancellable::No);
+    Start(total);
 }
 
 MessageResult TProgressDialog::Step(std::int64_t done, std::string_view status) {

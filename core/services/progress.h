@@ -30,6 +30,10 @@ public:
     /// Shows the box and starts a count up to `total`. An empty status leaves the status line as it is.
     void Start(std::int64_t total, std::string_view status = {});
 
+    /// Makes and starts a box that cannot be cancelled, with the usual bar and status line; none when
+    /// `total` is 0.
+    void StartCounting(MessageId title, std::int64_t total);
+
     /// `MBR_CANCEL` once the user has cancelled, else `MBR_PROCEED`. Cheap enough for every record: the box
     /// is drawn by time.
     MessageResult Step(std::int64_t done, std::string_view status = {});

@@ -3,13 +3,6 @@
 #include "commands/history_edit_cmd.h"
 
 namespace hv {
-namespace {
-
-constexpr int kYearsBefore = 5;
-constexpr int kYearsAfter = 2;
-
-}  // namespace
-
 THistCalCells::THistCalCells(THistoryEditCmd& command, int shownRows)
     : TCalendarCells(SelectionMode::Extend, kNoDay, kYearsBefore, kYearsAfter,
                      {.attendance = true, .timeAway = true}, shownRows),

@@ -98,8 +98,7 @@ std::string TPersHrsCells::CellText(GridCell cell) const {
         case kAvailEnd: return record.AvailEndText();
         case kStart: return record.TypicalStartText();
         case kEnd: return record.TypicalEndText();
-        case kHours:
-            return FormatMinutes(record.PaidMinutes(BreakBasis::ByPlacement), MinutesFormat::DecimalHours);
+        case kHours: return DecimalHoursText(record.PaidMinutes(BreakBasis::ByPlacement));
         default: return record.BreakText(cell.column - kFirstBreak);
     }
 }

@@ -21,13 +21,12 @@
 namespace hv {
 namespace {
 
-constexpr int kFirstTabControl = 2140;
 constexpr int kFirstCardHelp = 601;
 constexpr int kCardMemoryKb = 50;
 constexpr int kDeleteMemoryKb = 120;
 
 constexpr int ControlOf(PeopleTab tab) {
-    return kFirstTabControl + static_cast<int>(tab);
+    return TTabCardControl::kFirstValue + static_cast<int>(tab);
 }
 
 std::vector<tTabItem> TabItems() {
@@ -104,9 +103,8 @@ void TPeopleWindow::ShowCard(PersonId person, PeopleTab tab) {
 
 void TPeopleWindow::CreateCard() {
     if (card_) Destroy(*std::exchange(card_, nullptr));
-    const Rect tabs = tabs_->Bounds();
     const int bottom = metrics::kPeopleWindowHeight - Border().Decoration().height - 1;
-    card_ = &Add(MakeCard(state_.tab, {0, tabs.bottom + 1, tabs.right, bottom}, Menu()));
+    card_ = &Add(MakeCard(state_.tab, tabs_->CardArea(bottom), Menu()));
     card_->SetFocus();
 }
 
@@ -151,7 +149,7 @@ void TPeopleWindow::ControlCommand(int value, kit::Object* /*control*/) {
         case ControlOf(PeopleTab::Attendance):
         case ControlOf(PeopleTab::TimeAway):
         case ControlOf(PeopleTab::NotesAndLists):
-            return ChooseTab(static_cast<PeopleTab>(value - kFirstTabControl));
+            return ChooseTab(static_cast<PeopleTab>(value - TTabCardControl::kFirstValue));
         default: break;
     }
 }

@@ -43,8 +43,7 @@ std::string TypicalText(const tPersHrsData& typical, int column) {
         case kAvailEnd: return typical.AvailEndText();
         case kTypicalStart: return typical.TypicalStartText();
         case kTypicalEnd: return typical.TypicalEndText();
-        default:
-            return FormatMinutes(typical.PaidMinutes(BreakBasis::ByPlacement), MinutesFormat::DecimalHours);
+        default: return DecimalHoursText(typical.PaidMinutes(BreakBasis::ByPlacement));
     }
 }
 
@@ -53,7 +52,7 @@ std::string ShiftText(const tShiftData& shift, int column) {
         case kDate: return shift.DateText();
         case kStart: return shift.StartText();
         case kEnd: return shift.EndText();
-        default: return FormatMinutes(shift.PaidMinutes(BreakBasis::AsSet), MinutesFormat::DecimalHours);
+        default: return DecimalHoursText(shift.PaidMinutes(BreakBasis::AsSet));
     }
 }
 

@@ -3,13 +3,6 @@
 #include "scheduling/calendar/week_totals.h"
 
 namespace hv {
-namespace {
-
-constexpr int kYearsBefore = 5;
-constexpr int kYearsAfter = 2;
-
-}  // namespace
-
 TShiftCalCells::TShiftCalCells(SelectionMode mode, DayNumber centre, SpanCoverage coverage, int shownRows)
     : TCalendarCells(mode, centre, kYearsBefore, kYearsAfter, coverage, shownRows) {}
 

@@ -38,10 +38,7 @@ void TSelectStatus::Notify(const ChangeNote& note) {
 
 void TSelectStatus::Paint(const Rect& area) {
     TView::Paint(area);
-    const Rect heading = Rect::At(0, 0, Pen().DrawWidth(), kLineHeight);
-    Pen().DrawRect(Pen().DrawArea());
-    Pen().DrawRect(heading);
-    Pen().DrawTextIn(heading, MessageText(Msg::ChosenDaysHeading), Alignment::Centre);
+    Pen().DrawHeadedFrame(kLineHeight, MessageText(Msg::ChosenDaysHeading));
 
     const auto values = Values(command_);
     const int width = (Pen().DrawWidth() - (kColumns + 1) * kGap) / kColumns;

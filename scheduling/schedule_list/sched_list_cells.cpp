@@ -56,7 +56,7 @@ std::string TSchedListCells::CellText(GridCell cell) const {
         case kEnd: return shift.EndText();
         case kSchedule: return Store().CodeName(LBL_SCHED, shift.schedule);
         case kCode: return table_.CodeText(shift.personId, shift.scheduleType, shift.schedule);
-        default: return FormatMinutes(shift.PaidMinutes(BreakBasis::AsSet), MinutesFormat::DecimalHours);
+        default: return DecimalHoursText(shift.PaidMinutes(BreakBasis::AsSet));
     }
 }
 

@@ -45,10 +45,6 @@ PartMask PartOf(int column) {
     return column >= kDate && column <= kEnd ? kWholeShift : 0;
 }
 
-std::string HoursText(int minutes) {
-    return FormatMinutes(minutes, MinutesFormat::DecimalHours);
-}
-
 }  // namespace
 
 TSchedCells::TSchedCells(const TCodeColumnTable& table, TSchedCmd& command, const THoursList& personWeeks)
@@ -126,7 +122,8 @@ int TSchedCells::PaidMinutes(int row) const {
 std::string TSchedCells::WeekHoursText(int row) const {
     const tShiftData& stored = rows_[row].shift;
     const tHoursData* week = personWeeks_.FindHours(stored.OwningDate().WeekStart(), stored.personId);
-    return week ? HoursText(week->weekMinutes + PaidMinutes(row) - stored.PaidMinutes(BreakBasis::AsSet))
+    return week ? DecimalHoursText(week->weekMinutes + PaidMinutes(row) -
+                                   stored.PaidMinutes(BreakBasis::AsSet))
                 : "";
 }
 
@@ -139,7 +136,7 @@ std::string TSchedCells::CellText(GridCell cell) const {
         case kDate: return shift.DateText();
         case kStart: return shift.StartText();
         case kEnd: return shift.EndText();
-        case kShiftHours: return HoursText(PaidMinutes(cell.row));
+        case kShiftHours: return DecimalHoursText(PaidMinutes(cell.row));
         case kWeekHours: return WeekHoursText(cell.row);
         default: return shift.BreakText(BreakOf(cell.column));
     }

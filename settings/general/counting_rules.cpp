@@ -48,21 +48,15 @@ bool ChangeTogether(SaveFile* save, const std::function<void()>& change) {
 }
 
 /// Shows no box where there is nothing to count.
-void StartProgress(TProgressDialog& progress, MessageId title, std::int64_t total) {
-    if (total == 0) return;
-    progress.Init(title, MessageText(Msg::ProgressBody), Cancellable::No);
-    progress.Start(total);
-}
-
 void RecountHours() {
     TProgressDialog progress;
-    StartProgress(progress, Msg::RecalculatingHoursTitle, CountTableRecords(DB_SHIFT));
+    progress.StartCounting(Msg::RecalculatingHoursTitle, CountTableRecords(DB_SHIFT));
     TDHours().RebuildFromShifts(&progress);
 }
 
 void RealignTypicalWeeks() {
     TProgressDialog progress;
-    StartProgress(progress, Msg::UpdatingTypicalWeeks, CountTableRecords(DB_PERSHRS));
+    progress.StartCounting(Msg::UpdatingTypicalWeeks, CountTableRecords(DB_PERSHRS));
     TDPersHrs().RebuildAll(&progress);
 }
 
@@ -89,7 +83,7 @@ bool SwitchBreaksOff() {
     return ChangeTogether(SaveSettingsFile, [] {
         Config().settings.autoBreaksOn = false;
         TProgressDialog progress;
-        StartProgress(progress, Msg::UpdatingShiftsTitle, RecordsWithBreaks() + CountTableRecords(DB_SHIFT));
+        progress.StartCounting(Msg::UpdatingShiftsTitle, RecordsWithBreaks() + CountTableRecords(DB_SHIFT));
         RemoveBreaks<TDShift>(ShiftKey::Id, progress);
         RemoveBreaks<TDPersHrs>(PersHrsKey::Id, progress);
         TDHours().RebuildFromShifts(&progress);

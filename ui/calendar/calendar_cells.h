@@ -20,6 +20,9 @@ enum class DayMark : std::uint8_t {
 class TCalendarCells : public TTableData {
 public:
     static constexpr int kRowHeight = metrics::kGridRowHeight - 3;
+    /// How far the program's calendars reach from their centre.
+    static constexpr int kYearsBefore = 5;
+    static constexpr int kYearsAfter = 2;
 
     enum class Place { Top, Middle, Bottom };
 

@@ -30,6 +30,11 @@ TView& TTabCardControl::Tab(int value) const {
     return **tab;
 }
 
+Rect TTabCardControl::CardArea(int bottom) const {
+    const Rect row = Bounds();
+    return {row.left, row.bottom + 1, row.right, bottom};
+}
+
 void TTabCardControl::ControlCommand(int value, kit::Object* tab) {
     if (value == value_) return;
     Select(value);

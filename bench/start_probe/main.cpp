@@ -1,6 +1,8 @@
-// Usage: start_probe bare | start PROGRAM_DIRECTORY | idle PROGRAM_DIRECTORY
+// Usage: start_probe bare | start PROGRAM_DIRECTORY | idle PROGRAM_DIRECTORY | scheduler PROGRAM_DIRECTORY
 // "bare" shows an empty Qt window and "start" the program; both end once that is painted and waits for the
 // user. "idle" lets the program wait for a while, and prints the per cent of a core that this took.
+// "scheduler" ends once the Scheduler has been painted, and prints the peak resident memory in megabytes and
+// how many shifts the Scheduler holds.
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -9,10 +11,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <string>
 #include <string_view>
 
 #include "app/program.h"
+#include "core/lists/shift_list.h"
 #include "platform/kit/application.h"
+#include "platform/kit/qt/native.h"
+#include "scheduling/scheduler/sched_super.h"
 
 namespace {
 
@@ -32,6 +39,38 @@ public:
         }
         return false;
     }
+};
+
+/// The peak resident set of this process, in megabytes.
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+    return 0;
+}
+
+class ReportWhenSchedulerPainted : public QObject {
+public:
+    ReportWhenSchedulerPainted() { QCoreApplication::instance()->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType() || scheduler_) return false;
+        for (const QWidget* widget = static_cast<QWidget*>(watched); widget && !scheduler_;
+             widget = widget->parentWidget())
+            scheduler_ = dynamic_cast<hv::TSchedSuper*>(hv::kit::qt::ObjectOf(widget));
+        if (!scheduler_) return false;
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [this] {
+            std::printf("%f %d\n", PeakMegabytes(), scheduler_->Command().WindowList()->Count());
+            std::fflush(stdout);
+            std::_Exit(EXIT_SUCCESS);
+        });
+        QAbstractEventDispatcher::instance()->wakeUp();
+        return false;
+    }
+
+private:
+    const hv::TSchedSuper* scheduler_ = nullptr;
 };
 
 void MeasureIdleTime() {
@@ -57,6 +96,10 @@ int main(int argc, char** argv) {
     const hv::tRunOptions options{.programDirectory = argv[2], .waitForSplash = false};
     if (std::string_view(argv[1]) == "idle") {
         QTimer::singleShot(kSettleMilliseconds, MeasureIdleTime);
+        return hv::RunProgram(options);
+    }
+    if (std::string_view(argv[1]) == "scheduler") {
+        const ReportWhenSchedulerPainted report;
         return hv::RunProgram(options);
     }
     const ExitWhenPainted exit;

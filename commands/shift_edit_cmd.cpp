@@ -141,11 +141,6 @@ void TShiftEditCmd::DeselectAll(SelectMode mode) {
     for (const TShiftElement& shift : deselected) MarkParts(newlyDeselected_, shift, shift.parts);
 }
 
-void TShiftEditCmd::UpdateSelectedShift(const tShiftData& shift) {
-    if (selection_.Count() > 1) InternalError();
-    if (TShiftElement* selected = selection_.FindShift(shift.id)) selected->Shift() = shift;
-}
-
 void TShiftEditCmd::BeginNotes() {
     newlySelected_.Clear();
     newlyDeselected_.Clear();

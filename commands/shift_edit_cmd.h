@@ -66,9 +66,6 @@ public:
     void SelectAll(PartMask parts, SelectMode mode);
     void DeselectAll(SelectMode mode);
 
-    /// Takes over new data for the one selected shift. It is an internal error if several are selected.
-    void UpdateSelectedShift(const tShiftData& shift);
-
     /// What is accumulated between these two is announced by at most two notes, the deselection first.
     void BeginNotes();
     void FlushNotes();

@@ -147,11 +147,6 @@ std::string WindowTitle(const WindowId& id) {
     }
 }
 
-std::string ActiveWindowTitle() {
-    const TView* active = ActiveWindow();
-    return active ? active->Title() : "";
-}
-
 void OpenReportWith(const tSelectionData& selection) {
     if (FindDocumentWindow(WK_PRINTREP)) {
         if (!CheckFreeMemory(kEditMemoryKb)) return;

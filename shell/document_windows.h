@@ -36,8 +36,6 @@ void CloseDocumentWindow(const WindowId& id);
 bool HandleWindowRequest(const ChangeNote& note);
 
 std::string WindowTitle(const WindowId& id);
-/// The title of the window that gets input; empty when there is none.
-std::string ActiveWindowTitle();
 
 /// Opens the report window on a selection. One that is open gets it with `NOTE_SELECTION_CHANGED`.
 void OpenReportWith(const tSelectionData& selection);

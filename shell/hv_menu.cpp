@@ -198,12 +198,6 @@ THVMenu::THVMenu(kit::Window& frame)
     THVMenu::SetUndoText(std::nullopt);
 }
 
-TMenuItem* THVMenu::FindItem(CommandId command) {
-    for (int index = 0; index < PullDownCount(); ++index)
-        if (TMenuItem* item = PullDown(index).Find(command)) return item;
-    return nullptr;
-}
-
 TMenuItem& THVMenu::Item(CommandId command) {
     return *PullDown(PullDownOf(command)).Find(command);
 }

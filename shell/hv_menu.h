@@ -32,13 +32,11 @@ TMenuItem TSettingsMenuItem(CommandId command, std::string_view name, CodeId cod
 TMenuItem TWindowsMenuItem(std::string text, const WindowId& window);
 
 /// The one menu bar, which all document windows share. Items are named by their commands; naming one that
-/// does not exist is an internal error, but for `FindItem`.
+/// does not exist is an internal error.
 class THVMenu : public kit::MenuBar, public TEditMenu {
 public:
     explicit THVMenu(kit::Window& frame);
 
-    /// The first item of a command, submenus included, or null.
-    TMenuItem* FindItem(CommandId command);
     TMenuItem& Item(CommandId command);
     /// The pull-down that holds a command's item.
     MenuIndex PullDownOf(CommandId command);

@@ -66,7 +66,6 @@ std::string PENWORK::FitText(int width, std::string_view text) const {
 void PENWORK::DrawText(int x, int y, std::string_view text, Fill fill) {
     if (fill == Fill::Yes) FillRect(Rect::At(x, y, TextWidth(text), TextHeight()), palette_.background);
     kit::Canvas& canvas = Target();
-    if (bold_) canvas.DrawText(AddMargins(Point{x + 1, y}), text, font_, palette_.foreground);
     canvas.DrawText(AddMargins(Point{x, y}), text, font_, palette_.foreground);
 }
 
@@ -99,22 +98,8 @@ void PENWORK::FillRect(const Rect& rect, Colour colour) {
     Target().FillRect(AddMargins(rect), colour);
 }
 
-void PENWORK::InvertLine(int x1, int y1, int x2, int y2, int width) {
-    Target().DrawLine(AddMargins(Point{x1, y1}), AddMargins(Point{x2, y2}), kInvert, width);
-}
-
 void PENWORK::InvertFrame(const Rect& rect, int lineWidth) {
     Target().FrameRect(AddMargins(rect), kInvert, lineWidth);
-}
-
-void PENWORK::InvertRect(const Rect& rect) {
-    Target().FillRect(AddMargins(rect), kInvert);
-}
-
-void PENWORK::DrawEllipse(Point centre, Size radius, Fill fill, int startAngle, int endAngle) {
-    const Rect box{centre.x - radius.width, centre.y - radius.height, centre.x + radius.width,
-                   centre.y + radius.height};
-    Target().DrawEllipse(AddMargins(box), startAngle, endAngle, palette_.foreground, FillColour(fill));
 }
 
 void PENWORK::DrawPolygon(std::span<const Point> points, Fill fill) {
@@ -183,16 +168,8 @@ void PENWORK::DrawHeadedFrame(int headingHeight, std::string_view heading) {
     DrawTextIn(strip, heading, Alignment::Centre);
 }
 
-Rect PENWORK::SunkenLabelBox(int x, int y, std::string_view text) const {
-    return Rect::At(x, y, PaddedTextWidth(text), metrics::kFieldHeight);
-}
-
 Rect PENWORK::RaisedLabelBox(int x, int y, std::string_view text) const {
     return Rect::At(x, y, PaddedTextWidth(text), metrics::kLabelHeight + 2);
-}
-
-void PENWORK::DrawBevel(const Rect& rect, Relief relief) {
-    Draw3DBevel(Target(), AddMargins(rect), relief);
 }
 
 void PENWORK::DrawViewFrame(Relief relief, FrameSides sides, int width) {

@@ -63,16 +63,12 @@ public:
 
     /// Limits drawing to a rectangle, within the present limit, until the result goes out of scope.
     [[nodiscard]] ScopedValue<std::optional<Rect>> ClipTo(const Rect& rect);
-    const std::optional<Rect>& Clip() const { return clip_; }
 
     // Palette and font.
 
     void SetPalette(PaletteId id) { palette_ = PaletteOf(id); }
     void SetForeground(Colour colour) { palette_.foreground = colour; }
     void SetBackground(Colour colour) { palette_.background = colour; }
-    void SetFillPattern(FillPattern pattern) { palette_.pattern = pattern; }
-    void SwapColours() { std::swap(palette_.foreground, palette_.background); }
-    Colour Foreground() const { return palette_.foreground; }
     Colour Background() const { return palette_.background; }
     /// The present colours come back when the result goes out of scope.
     [[nodiscard]] ScopedValue<Palette> SavePalette() { return {palette_, palette_}; }
@@ -81,8 +77,6 @@ public:
     const Font& GetFont() const { return font_; }
     /// Uses a font until the result goes out of scope.
     [[nodiscard]] ScopedValue<Font> UseFont(const Font& font) { return {font_, font}; }
-    /// Bold text is drawn twice, a pixel apart, so it measures the same as plain text.
-    void SetBold(bool bold) { bold_ = bold; }
 
     int TextHeight() const;
     int TextWidth(std::string_view text) const;
@@ -107,12 +101,8 @@ public:
     /// Fills a rectangle with the background and its pattern, or with a colour of its own.
     void FillRect(const Rect& rect);
     void FillRect(const Rect& rect, Colour colour);
-    /// These three invert what is there, so drawing the same again erases it.
-    void InvertLine(int x1, int y1, int x2, int y2, int width = 1);
+    /// Inverts what is there, so drawing the same again erases it.
     void InvertFrame(const Rect& rect, int lineWidth = 1);
-    void InvertRect(const Rect& rect);
-    /// Draws an ellipse, or between two angles in degrees an arc or, filled, a slice.
-    void DrawEllipse(Point centre, Size radius, Fill fill = Fill::No, int startAngle = 0, int endAngle = 360);
     void DrawPolygon(std::span<const Point> points, Fill fill = Fill::No);
     void DrawBitmap(int x, int y, const Bitmap& bitmap);
     /// Copies an area to (x, y), for scrolling. It works whether or not the view is covered.
@@ -131,11 +121,8 @@ public:
     void DrawRaisedLabel(const Rect& box, std::string_view text, bool outline);
     /// Outlines the drawing area and a strip of some height across its top, with a heading centred in it.
     void DrawHeadedFrame(int headingHeight, std::string_view heading);
-    /// The usual boxes of those two labels at a position.
-    Rect SunkenLabelBox(int x, int y, std::string_view text) const;
+    /// The usual box of a raised label at a position.
     Rect RaisedLabelBox(int x, int y, std::string_view text) const;
-    /// A bevel of four rings.
-    void DrawBevel(const Rect& rect, Relief relief);
     /// A frame on some sides of the window: `width` lines of light or shade and a black one inside them.
     void DrawViewFrame(Relief relief, FrameSides sides, int width);
 
@@ -149,7 +136,6 @@ private:
     kit::Window& window_;
     Palette palette_;
     Font font_ = kBoldFont;
-    bool bold_ = false;
     std::optional<Rect> clip_;
     Margins margins_;
 };

@@ -28,10 +28,6 @@ bool ContinuesLastClick(const TView& view, const tKitEvent& press) {
            std::abs(distance.x) < kDoubleClickDistance && std::abs(distance.y) < kDoubleClickDistance;
 }
 
-Rect ScreenRectOf(const kit::Object& object) {
-    return Rect::At(object.ToScreen({}), object.Bounds().Extent());
-}
-
 }  // namespace
 
 TView::TView(const Rect& bounds) : Window(bounds), pen_(*this) {
@@ -171,16 +167,6 @@ void TView::PassToEditCmd(CommandId command) {
 
 bool TView::InActiveWindow() {
     return &OwningWindow() == ActiveWindow();
-}
-
-bool TView::IsFullyShown(Axes axes) {
-    if (!InActiveWindow() || Coach().CoachWindow()) return false;
-    const Rect visible =
-        ScreenRectOf(OwningWindow()).Intersected(ScreenRectOf(Top())).Intersected(kit::ScreenArea());
-    const Rect own = ScreenRectOf(*this);
-    const bool across = own.left >= visible.left && own.right <= visible.right;
-    const bool down = own.top >= visible.top && own.bottom <= visible.bottom;
-    return (across || axes == Axes::Vertical) && (down || axes == Axes::Horizontal);
 }
 
 void TView::DrawRaisedEdge() {

@@ -16,8 +16,6 @@ struct MouseEvent {
     Modifiers modifiers;
 };
 
-enum class Axes { Vertical, Horizontal, Both };
-
 /// The base of every window, card, panel, grid and drawn control. A subclass adds its children in its
 /// constructor, places them in `OnSize`, draws in `Paint`, and overrides the small handlers that it needs,
 /// here and in `kit::Object` (focus, keys, timers, `MayLeave`). A view that reads keys sets `UF_TAB_STOP`.
@@ -56,8 +54,6 @@ public:
 
     /// Whether the view is part of the active window.
     bool InActiveWindow();
-    /// Whether the view shows in its whole height or width, in the active window, with no Coach window about.
-    bool IsFullyShown(Axes axes);
 
 protected:
     /// Paints a part of the drawing area, to which the painter is clipped. The base fills it with the

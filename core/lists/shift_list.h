@@ -73,12 +73,8 @@ public:
     PartMask TestShiftParts(ShiftId id, PartMask mask) const;
 
     /// The parts and action of the shift at the cursor. It is an internal error if there is none.
-    PartMask CurrentParts() const { return AtCursor().parts; }
-    PartMask TestCurrentParts(PartMask mask) const { return AtCursor().TestParts(mask); }
     void SetCurrentParts(PartMask mask) { AtCursor().SetParts(mask); }
-    void ClearCurrentParts(PartMask mask) { AtCursor().ClearParts(mask); }
     ShiftAction CurrentAction() const { return AtCursor().action; }
-    void SetCurrentAction(ShiftAction action) { AtCursor().action = action; }
 
     /// One more than the days from the first shift's week to the last one's; 0 without shifts.
     int WeekSpan() const;

@@ -64,10 +64,6 @@ TDateTime TDateTime::FromDate(int month, int day, int year, int hour, int minute
     return FromDayTime(static_cast<int>(first.time_since_epoch().count()) + day - 1, hour, minute);
 }
 
-TDateTime TDateTime::FromCalendar(const tCalendar& calendar) {
-    return FromDate(calendar.month, calendar.day, calendar.year, calendar.hour, calendar.minute);
-}
-
 TDateTime TDateTime::FromSeconds(std::int64_t seconds) {
     return FromMinutes(static_cast<int>(seconds / 60));
 }

@@ -83,7 +83,6 @@ public:
     static constexpr TDateTime Empty() { return {kNoDay, kMinutesPerDay - 1}; }
 
     static TDateTime FromDate(int month, int day, int year, int hour = 0, int minute = 0);
-    static TDateTime FromCalendar(const tCalendar& calendar);
     static constexpr TDateTime FromDayTime(int day, int hour, int minute) {
         return {day, hour * kMinutesPerHour + minute};
     }
@@ -107,7 +106,6 @@ public:
 
     /// The first day of this date's week, by the week-start setting.
     DayNumber WeekStart() const;
-    constexpr DayNumber SundayOfWeek() const { return static_cast<DayNumber>(day_ - WeekDay()); }
 
     constexpr void Set(int day, int minute) {
         const int carry = (minute < 0 ? minute - (kMinutesPerDay - 1) : minute) / kMinutesPerDay;
@@ -118,17 +116,12 @@ public:
     /// These two store the field as it is.
     constexpr void SetDay(int day) { day_ = static_cast<DayNumber>(day); }
     constexpr void SetMinute(int minute) { minute_ = static_cast<std::int16_t>(minute); }
-    constexpr void Normalize() { Set(day_, minute_); }
 
     [[nodiscard]] constexpr TDateTime PlusMinutes(int minutes) const { return {day_, minute_ + minutes}; }
     [[nodiscard]] constexpr TDateTime PlusDays(int days) const { return {day_ + days, minute_}; }
 
     /// To the nearest multiple of `step` minutes, halves upward. A step of 0 changes nothing.
     void RoundToMinutes(int step);
-
-    static constexpr TDateTime Midpoint(TDateTime a, TDateTime b) {
-        return a.PlusMinutes((b.TotalMinutes() - a.TotalMinutes()) / 2);
-    }
 
     friend constexpr TDateTime operator+(TDateTime a, TDateTime b) {
         return {a.day_ + b.day_, a.minute_ + b.minute_};

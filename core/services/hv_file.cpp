@@ -126,12 +126,6 @@ std::optional<std::string> THVFile::ReadRest() {
     return Read(std::max<std::int64_t>(Length() - Tell(), 0));
 }
 
-std::optional<std::uint16_t> THVFile::ReadWord() {
-    const std::optional<std::string> bytes = Read(2);
-    if (!bytes) return std::nullopt;
-    return tByteReader(*bytes).ReadInt16();
-}
-
 std::optional<std::uint32_t> THVFile::ReadLong() {
     const std::optional<std::string> bytes = Read(4);
     if (!bytes) return std::nullopt;
@@ -155,12 +149,6 @@ bool THVFile::Write(std::string_view bytes) {
     if (!stream_) return Fail(FILE_ERR_WRITE);
     return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream_) == bytes.size() ||
            FailToWrite();
-}
-
-bool THVFile::WriteWord(std::uint16_t value) {
-    tByteWriter writer;
-    writer.WriteInt16(value);
-    return Write(writer.Bytes());
 }
 
 bool THVFile::WriteLong(std::uint32_t value) {

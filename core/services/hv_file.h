@@ -54,7 +54,6 @@ public:
     /// Exactly `count` bytes. A file that ends before them is a read error.
     std::optional<std::string> Read(std::size_t count);
     std::optional<std::string> ReadRest();
-    std::optional<std::uint16_t> ReadWord();
     std::optional<std::uint32_t> ReadLong();
 
     /// The next line, however long. A line feed that ends it is kept, a carriage return that ends it is not.
@@ -62,7 +61,6 @@ public:
     std::optional<std::string> ReadLine();
 
     bool Write(std::string_view bytes);
-    bool WriteWord(std::uint16_t value);
     bool WriteLong(std::uint32_t value);
     bool Flush();
 

@@ -17,7 +17,6 @@ TNotesEditCmd::TNotesEditCmd(TEditMenu* owner) : TTextEditCmd(kMaxLength, owner)
 void TNotesEditCmd::SetPersonId(PersonId personId) {
     stored_ = {};
     stored_.personId = personId;
-    deletedText_.clear();
     ShowStored();
 }
 
@@ -37,12 +36,7 @@ bool TNotesEditCmd::SaveBeforeLeaving() {
 }
 
 EditResult TNotesEditCmd::DeleteNotes() {
-    deletedText_ = Text();
     return SaveAndShow({});
-}
-
-EditResult TNotesEditCmd::RestoreNotes() {
-    return SaveAndShow(deletedText_);
 }
 
 EditResult TNotesEditCmd::SaveAndShow(const std::string& text) {

@@ -28,9 +28,8 @@ public:
     /// told, and the notes must not be left.
     [[nodiscard]] bool SaveBeforeLeaving();
 
-    /// Empties and saves the notes, and puts back and saves those that were emptied.
+    /// Empties and saves the notes.
     EditResult DeleteNotes();
-    EditResult RestoreNotes();
 
     /// Tabs become spaces, on the clipboard too.
     EditResult DoPaste() override;
@@ -45,7 +44,6 @@ private:
 
     TNotesData stored_;
     std::string textAsSaved_;  ///< As the control gave it, which may have its own form of line ends.
-    std::string deletedText_;
 };
 
 }  // namespace hv

@@ -150,13 +150,10 @@ TEST_F(NotesEditCmd, AFailedSaveRefusesTheLeaveAndKeepsTheText) {
     EXPECT_EQ(control.text, "precious");
 }
 
-TEST_F(NotesEditCmd, DeletedNotesCanBeRestored) {
+TEST_F(NotesEditCmd, DeletingNotesEmptiesWhatIsStoredAndShown) {
     ASSERT_EQ(command.DeleteNotes(), kDone);
     EXPECT_EQ(Stored(ivy), std::nullopt);
     EXPECT_EQ(control.text, "");
-    ASSERT_EQ(command.RestoreNotes(), kDone);
-    EXPECT_EQ(Stored(ivy), "one two three");
-    EXPECT_EQ(control.text, "one two three");
 }
 
 }  // namespace

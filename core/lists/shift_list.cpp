@@ -27,51 +27,22 @@ int CompareByPerson(const tShiftData& added, const tShiftData& present) {
 class NameRanks {
 public:
     explicit NameRanks(std::span<const tShiftData> shifts) {
-        std::vector<PersonId> people;
+        std::vector<std::pair<PersonId, const tNameData*>> people;
         for (const tShiftData& shift : shifts)
-            if (std::exchange(RankOf(shift.personId), kUnranked) != kUnranked)
-                people.push_back(shift.personId);
-        if (!RankInStoreOrder(people.size())) RankBySorting(people);
+            if (std::exchange(RankOf(shift.personId), 1) == 0)
+                people.emplace_back(shift.personId, &Store().NameOf(shift.personId));
+        std::ranges::sort(people, [](auto& a, auto& b) { return CompareNames(*a.second, *b.second) < 0; });
+
+        int rank = 0;
+        for (std::size_t i = 0; i < people.size(); ++i) {
+            if (i > 0 && CompareNames(*people[i - 1].second, *people[i].second) != 0) ++rank;
+            RankOf(people[i].first) = rank;
+        }
     }
 
     int& RankOf(PersonId person) { return ranks_[static_cast<std::uint16_t>(person)]; }
 
 private:
-    static constexpr int kUnranked = -1;
-
-    /// The store holds the names in order already, so its list is walked rather than the people sorted.
-    /// False if somebody is not in the store, or the list is out of order.
-    bool RankInStoreOrder(std::size_t people) {
-        const tNameData* previous = nullptr;
-        int rank = 0;
-        std::size_t ranked = 0;
-        for (const tNameData& name : Store().names) {
-            int& slot = RankOf(name.personId);
-            if (slot != kUnranked) continue;
-            if (previous) {
-                const int order = CompareNames(*previous, name);
-                if (order > 0) return false;
-                if (order != 0) ++rank;
-            }
-            slot = rank;
-            previous = &name;
-            ++ranked;
-        }
-        return ranked == people;
-    }
-
-    void RankBySorting(std::span<const PersonId> people) {
-        std::vector<std::pair<PersonId, const tNameData*>> names;
-        for (const PersonId person : people) names.emplace_back(person, &Store().NameOf(person));
-        std::ranges::sort(names, [](auto& a, auto& b) { return CompareNames(*a.second, *b.second) < 0; });
-
-        int rank = 0;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (i > 0 && CompareNames(*names[i - 1].second, *names[i].second) != 0) ++rank;
-            RankOf(names[i].first) = rank;
-        }
-    }
-
     std::vector<int> ranks_ = std::vector<int>(0x10000);
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "core/services/error.h"
 #include "core/services/messages.h"
@@ -52,11 +53,38 @@ constexpr NamedWord kWords[] = {
     {"txhdr", HeaderTabs},
     {"txsched", ScheduleTabs},
 };
-static_assert(std::ranges::is_sorted(kWords, {}, &NamedWord::name));
 
 /// Far beyond any page, and small enough to be scaled and summed.
 constexpr int kLargestParameter = 1'000'000;
 constexpr char kLowerCaseBit = 0x20;
+
+// Reports read millions of control words, so a name is looked up as a number: five bits a letter, whatever
+// its case. Each letter is above 0, so names of different lengths differ too.
+constexpr int kBitsPerLetter = 5;
+constexpr std::size_t kLongestCoded = 64 / kBitsPerLetter;
+
+constexpr std::uint64_t WithLetter(std::uint64_t code, char letter) {
+    return code << kBitsPerLetter | static_cast<std::uint64_t>((letter | kLowerCaseBit) - 'a' + 1);
+}
+
+struct CodedWord {
+    std::uint64_t code;
+    RTFWord word;
+};
+
+constexpr auto kCodedWords = [] {
+    std::array<CodedWord, std::size(kWords)> coded{};
+    for (std::size_t i = 0; i < coded.size(); ++i) {
+        std::uint64_t code = 0;
+        for (const char letter : kWords[i].name) code = WithLetter(code, letter);
+        coded[i] = {code, kWords[i].word};
+    }
+    std::ranges::sort(coded, {}, &CodedWord::code);
+    return coded;
+}();
+static_assert(std::ranges::all_of(kWords,
+                                  [](const NamedWord& named) { return named.name.size() <= kLongestCoded; }));
+static_assert(std::ranges::adjacent_find(kCodedWords, {}, &CodedWord::code) == kCodedWords.end());
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -73,14 +101,14 @@ bool Skip(std::string_view& text, char wanted) {
 }
 
 RTFWord TakeName(std::string_view& text) {
-    std::array<char, 32> letters;
+    std::uint64_t code = 0;
     std::size_t length = 0;
-    for (; !text.empty() && IsLetter(text.front()); text.remove_prefix(1))
-        if (length < letters.size()) letters[length++] = static_cast<char>(text.front() | kLowerCaseBit);
+    for (; !text.empty() && IsLetter(text.front()); text.remove_prefix(1), ++length)
+        code = WithLetter(code, text.front());
+    if (length > kLongestCoded) return Other;
 
-    const std::string_view name(letters.data(), length);
-    const NamedWord* found = std::ranges::lower_bound(kWords, name, {}, &NamedWord::name);
-    return found != std::end(kWords) && found->name == name ? found->word : Other;
+    const auto found = std::ranges::lower_bound(kCodedWords, code, {}, &CodedWord::code);
+    return found != kCodedWords.end() && found->code == code ? found->word : Other;
 }
 
 int TakeParameter(std::string_view& text) {

@@ -57,6 +57,7 @@ TEST_F(RichText, ReadsTheDialect) {
         {"one\ntwo\\ul\nthree\\ul \nfour\\par\n", {"onetwo@0,660", "three@600,660", "four@1100,660"}},
         {"\\\\ \\{a\\} {b}\\par\n", {"\\ {a} b@0,660"}},
         {"a\\b b\\-12c d\\'e\\par\n", {"a@0,660", "b@100,660", "d@200,660", "'e@300,660"}},
+        {"a\\PARPARPARPARPAR b\\Tab\\TXSCHEDULE c\\par\n", {"a@0,660", "b@100,660", "c@720,660"}},
         {"a  \\ul b^\\ul c\\par\n", {"a@0,660", "b @100,660", "c@300,660"}},
         {"^^^\\ul 1\xBB"
          "2\xBB\\par\n",

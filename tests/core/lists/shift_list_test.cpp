@@ -55,24 +55,18 @@ std::vector<tShiftData> CrowdedShifts() {
 using ShiftListTest = CoreFixture;
 
 TEST_F(ShiftListTest, EveryWayOfLoadingGivesTheOrderOfInsertingOneByOne) {
-    const std::vector<tShiftData> crowded = CrowdedShifts();
-    std::vector<tShiftData> ofStoredPeople;
-    std::ranges::copy_if(crowded, std::back_inserter(ofStoredPeople),
-                         [](const tShiftData& shift) { return Store().names.HasPerson(shift.personId); });
-    for (const std::vector<tShiftData>& shifts : {crowded, ofStoredPeople}) {
-        for (const bool byEndDay : {false, true}) {
-            Config().prefs.countByEndDay = byEndDay;
-            for (const ShiftOrder order : {ShiftOrder::ByDate, ShiftOrder::ByPerson, ShiftOrder::ByName}) {
-                const std::vector<int> expected =
-                    FieldOfEach(InsertedByWalking(order, shifts), &tShiftData::id);
-                for (const std::size_t inBulk : {std::size_t{0}, std::size_t{100}, shifts.size()}) {
-                    SCOPED_TRACE(testing::Message() << shifts.size() << ' ' << byEndDay << ' '
-                                                    << static_cast<int>(order) << ' ' << inBulk);
-                    TShiftList list(order);
-                    list.InsertAll(std::span(shifts).first(inBulk));
-                    for (const tShiftData& shift : std::span(shifts).subspan(inBulk)) list.Insert(shift);
-                    EXPECT_EQ(FieldOfEach(list, &tShiftData::id), expected);
-                }
+    const std::vector<tShiftData> shifts = CrowdedShifts();
+    for (const bool byEndDay : {false, true}) {
+        Config().prefs.countByEndDay = byEndDay;
+        for (const ShiftOrder order : {ShiftOrder::ByDate, ShiftOrder::ByPerson, ShiftOrder::ByName}) {
+            const std::vector<int> expected = FieldOfEach(InsertedByWalking(order, shifts), &tShiftData::id);
+            for (const std::size_t inBulk : {0, 100, 400}) {
+                SCOPED_TRACE(testing::Message()
+                             << byEndDay << ' ' << static_cast<int>(order) << ' ' << inBulk);
+                TShiftList list(order);
+                list.InsertAll(std::span(shifts).first(inBulk));
+                for (const tShiftData& shift : std::span(shifts).subspan(inBulk)) list.Insert(shift);
+                EXPECT_EQ(FieldOfEach(list, &tShiftData::id), expected);
             }
         }
     }

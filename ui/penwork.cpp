@@ -72,8 +72,7 @@ void PENWORK::DrawText(int x, int y, std::string_view text, Fill fill) {
 void PENWORK::DrawTextIn(const Rect& box, std::string_view text, Alignment alignment) {
     const auto clip = ClipTo(box);
     const int spare = std::max(box.Width() - TextWidth(text), 0);
-    const int indent = alignment == Alignment::Left ? 0 : alignment == Alignment::Centre ? spare / 2 : spare;
-    DrawText(box.left + indent, box.top + (box.Height() - TextHeight()) / 2, text);
+    DrawText(box.left + kit::LeftPart(spare, alignment), box.top + (box.Height() - TextHeight()) / 2, text);
 }
 
 void PENWORK::DrawLine(int x1, int y1, int x2, int y2, int width) {

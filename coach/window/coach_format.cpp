@@ -29,11 +29,6 @@ struct Style {
     Font TextFont() const { return {kPixelSizes.at(size - 1), bold, italic && !bold}; }
 };
 
-/// How much of a width lies to the left of the place to which it is aligned.
-int Overhang(int width, Alignment alignment) {
-    return alignment == Alignment::Left ? 0 : alignment == Alignment::Centre ? width / 2 : width;
-}
-
 int Descent(const Font& font) {
     return kit::TextHeight(font) - kit::TextAscent(font);
 }
@@ -248,7 +243,7 @@ private:
 
     CoachItem& AddItem(Kind kind, Size size, Alignment alignment = Alignment::Left) {
         int& x = runs_.back().width;
-        const Rect box = Rect::At({x - Overhang(size.width, alignment), 0}, size);
+        const Rect box = Rect::At({x - kit::LeftPart(size.width, alignment), 0}, size);
         x = box.right + 1;
         RaiseLine(size.height);
         runOfItem_.push_back(runs_.size() - 1);
@@ -306,7 +301,7 @@ private:
 
     void EndRun() {
         Run& run = runs_.back();
-        run.left = run.anchor - Overhang(run.width, style_.alignment);
+        run.left = run.anchor - kit::LeftPart(run.width, style_.alignment);
         const int right = run.left + run.width;
         const int needed = run.fromMiddle ? 2 * std::max(right, -run.left) : right;
         page_.extent_.width = std::max(page_.extent_.width, needed);

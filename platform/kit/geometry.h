@@ -75,4 +75,9 @@ struct Rect {
 /// Where a text stands in its box.
 enum class Alignment { Left, Centre, Right };
 
+/// The part of a width that lies left of the place where it is aligned: none of it, half or all.
+constexpr int LeftPart(int width, Alignment alignment) {
+    return alignment == Alignment::Left ? 0 : alignment == Alignment::Centre ? width / 2 : width;
+}
+
 }  // namespace hv::kit

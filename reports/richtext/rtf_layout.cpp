@@ -26,11 +26,6 @@ int RuleThickness(const tRTFBorders& borders) {
     return borders.thick ? 2 * kThinRule : kThinRule;
 }
 
-/// How much of a run lies left of its anchor.
-int LeftPart(Alignment alignment, int width) {
-    return alignment == Alignment::Left ? 0 : alignment == Alignment::Centre ? width / 2 : width;
-}
-
 }  // namespace
 
 TRTFLayout::TRTFLayout(TRTFWindow& device, tReportHeading heading, const tRTFLook& look)
@@ -212,7 +207,7 @@ void TRTFLayout::FlushLine() {
         if (const auto mark = run_.find(kNextDayMark); mark != std::string::npos) run_[mark] = '>';
         device_.SelectFont(state.font);
         const int width = TrimRun();
-        const int start = state.anchor.x - LeftPart(state.anchor.alignment, width);
+        const int start = state.anchor.x - kit::LeftPart(width, state.anchor.alignment);
         DrawRun(start);
         state.anchor.x = start + width;
         state.visible = true;

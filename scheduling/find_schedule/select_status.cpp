@@ -4,7 +4,6 @@
 
 #include "commands/find_sched_cmd.h"
 #include "core/services/messages.h"
-#include "core/services/text_utils.h"
 #include "texts/calendar.h"
 #include "texts/find_schedule.h"
 
@@ -21,7 +20,7 @@ std::array<std::string, kColumns> Values(const TFindSchedCmd& command) {
     if (days.IsEmpty()) return {};
     const auto [shifts, minutes] = command.SelectionTotals();
     return {TDateTime(days.FirstDay(), 0).Format(DTF_DATE), TDateTime(days.LastDay(), 0).Format(DTF_DATE),
-            std::to_string(shifts), FormatReal(static_cast<double>(minutes) / kMinutesPerHour, 0, 2)};
+            std::to_string(shifts), DecimalHoursText(minutes)};
 }
 
 }  // namespace

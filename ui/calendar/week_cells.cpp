@@ -2,7 +2,6 @@
 
 #include "commands/find_sched_cmd.h"
 #include "core/lists/hours_list.h"
-#include "core/services/text_utils.h"
 
 namespace hv {
 namespace {
@@ -15,10 +14,6 @@ std::vector<tColumnData> WeekColumns() {
     std::vector<tColumnData> columns{DateColumn(kWidth), DateColumn(kWidth), kNumber, kNumber, kNumber};
     columns.back().separator = Separator::None;
     return columns;
-}
-
-std::string HoursText(int minutes) {
-    return FormatReal(static_cast<double>(minutes) / kMinutesPerHour, 0, 2);
 }
 
 }  // namespace
@@ -70,8 +65,8 @@ std::string TWeekCells::CellText(GridCell cell) const {
         case kFirstDay: return TDateTime(DaysOfRow(cell.row).first, 0).Format(DTF_DATE);
         case kLastDay: return TDateTime(DaysOfRow(cell.row).last, 0).Format(DTF_DATE);
         case kShifts: return std::to_string(week.shiftCount);
-        case kHours: return HoursText(week.weekMinutes);
-        default: return HoursText(week.overtime);
+        case kHours: return DecimalHoursText(week.weekMinutes);
+        default: return DecimalHoursText(week.overtime);
     }
 }
 

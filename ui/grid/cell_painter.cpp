@@ -152,8 +152,7 @@ void CellPainter::DrawText(GridCell cell, const CellLook& look) const {
     const std::string text =
         look.alignment == Alignment::Left ? pen.FitText(box.Width(), look.text) : look.text;
     const int width = pen.TextWidth(text);
-    const int spare = look.alignment == Alignment::Left ? 0 : box.Width() - width;
-    int x = box.left + (look.alignment == Alignment::Centre ? spare / 2 : spare);
+    int x = box.left + kit::LeftPart(box.Width() - width, look.alignment);
 
     // A name may be cut to fit. A number or a time never is: it gives way to a padlock and uses the insets.
     const Rect whole = grid_.CellRect(cell);

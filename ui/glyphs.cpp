@@ -6,14 +6,14 @@
 namespace hv {
 namespace {
 
-// The rows of a picture end in "/"; an X has the glyph's colour.
+// The rows of a picture end in "/"; a "#" has the glyph's colour.
 constexpr std::string_view kLock =
-    "......./......./..XX.../.X..X../.X..X../XXXXXX./XXXXXX./XXXXXX./XXXXXX./......./......./......./";
+    "......./......./..##.../.#..#../.#..#../######./######./######./######./......./......./......./";
 constexpr std::string_view kTick =
-    "........../........X./........X./.......XX./.......X../......XX../"
-    ".X....X.../XXX..XX.../..XX.X..../...XXX..../....X...../........../";
-constexpr std::string_view kUp = "...X.../..XXX../.XXXXX./XXXXXXX/..XXX../..XXX../..XXX../";
-constexpr std::string_view kDown = "..XXX../..XXX../..XXX../XXXXXXX/.XXXXX./..XXX../...X.../";
+    "........../........#./........#./.......##./.......#../......##../"
+    ".#....#.../###..##.../..##.#..../...###..../....#...../........../";
+constexpr std::string_view kUp = "...#.../..###../.#####./#######/..###../..###../..###../";
+constexpr std::string_view kDown = "..###../..###../..###../#######/.#####./..###../...#.../";
 
 template <const std::string_view& Picture, Colour Ink>
 const Bitmap& Glyph() {
@@ -21,7 +21,7 @@ const Bitmap& Glyph() {
         Bitmap made{static_cast<int>(Picture.find('/')), static_cast<int>(std::ranges::count(Picture, '/'))};
         for (const char mark : Picture)
             if (mark != '/')
-                made.pixels.push_back(mark == 'X' ? static_cast<std::uint8_t>(Ink) : Bitmap::kTransparent);
+                made.pixels.push_back(mark == '#' ? static_cast<std::uint8_t>(Ink) : Bitmap::kTransparent);
         return made;
     }();
     return glyph;

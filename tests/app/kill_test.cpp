@@ -142,16 +142,21 @@ protected:
         StartAndLook();
     }
 
-    void OpenBox(std::vector<std::string> keys) const {
+    /// Answers the window that the keys brought to the front.
+    std::string OpenBox(std::vector<std::string> keys) const {
         const std::string frame = ActiveWindow();
         keys.insert(keys.begin(), "key");
         Xdotool(keys);
         EXPECT_TRUE(AnotherComesBefore(frame));
+        return ActiveWindow();
     }
 
+    /// Returns when the dialog has gone. Until then the next keys would be its own, and the box that follows
+    /// may have its title.
     void ChooseFile(const std::string& menuKey, const std::string& name) const {
-        OpenBox({"alt+f", menuKey});
+        const std::string dialog = OpenBox({"alt+f", menuKey});
         Xdotool({"type", "--delay", "1", (temp / name).string() + "\r"});
+        EXPECT_TRUE(AnotherComesBefore(dialog)) << ActiveTitle();
     }
 
     /// The program takes one input after the other, so all before F1 is finished when the help comes up.
@@ -234,9 +239,6 @@ protected:
 };
 
 TEST_F(Kill, LosesNoFinishedEditAndLeavesHalfOfNone) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "The keys of this test do not reliably get through the boxes of a sanitized program.";
-#endif
     SavePrefsFile(Config(), folder);
     std::vector<Edit> edits = Edits();
     const Snapshot first = StartAndLook();

@@ -108,10 +108,10 @@ TEST(Program, ShowsTheFirstLineOfTheVersionFile) {
     }
 }
 
-TEST(Program, HasADatabaseAfterARecoveryThatHadToGiveUp) {
+TEST(Program, HasADatabaseAfterARecoveryCutShortIsNotTriedAgain) {
     Driver app([] { Config().settings.databaseState = DBSTATE_RECOVERING; });
     app.ExpectBox("cut short", "Start Empty");
-    app.ExpectBox("Recovery Failed");
+    app.ExpectBox("not recovered, as you chose");
     AddPerson("Ada", "Lind");
     app.Restart();
     EXPECT_EQ(Store().names.Count(), 1);

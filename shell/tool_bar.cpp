@@ -52,6 +52,8 @@ TToolBar::TToolBar() {
         auto& button = Add<TButton>(Rect::At(0, 0, kButtonWidth, metrics::kButtonHeight), tool.command,
                                     ButtonPicture{tool.bitmap, tool.grayBitmap});
         button.SetBalloonText(tool.tip);
+        // Gray until the first refresh says otherwise, so that nothing seems possible behind a start-up box.
+        if (!tool.grayBitmap.empty()) button.SetEnabled(false);
         buttons_.push_back(&button);
     }
 }

@@ -151,14 +151,19 @@ fs::path MoveDatabaseAside() {
     return folder;
 }
 
-void StartAfresh() {
+/// Whether the recovery was tried and failed, or the user chose not to try it again.
+enum class Afresh { GivenUp, Chosen };
+
+void StartAfresh(Afresh why) {
     EndRecordManager();
     const fs::path folder = MoveDatabaseAside();
     DeleteDatabase();
     SetDatabaseState(DBSTATE_NORMAL);
     OpenDatabase();
-    ShowMessageText(Msg::RecoverFailedTitle, MessageText(Msg::RecoveryGivenUp) + "\n\n" +
-                                                 MessageText(Msg::DamagedFilesKept, os::PathText(folder)));
+    const bool chosen = why == Afresh::Chosen;
+    ShowMessageText(chosen ? Msg::RecoverTitle : Msg::RecoverFailedTitle,
+                    MessageText(chosen ? Msg::RecoveryDeclined : Msg::RecoveryGivenUp) + "\n\n" +
+                        MessageText(Msg::DamagedFilesKept, os::PathText(folder)));
 }
 
 /// Only the user knows whether a power cut ended the last attempt, or the damaged files did.
@@ -191,8 +196,12 @@ bool RecoverDatabase() {
     const bool cutShort =
         settings.databaseState == DBSTATE_RECOVERING && settings.databaseVersion != kVersionBeingConverted;
     std::error_code ignored;
-    if (fs::exists(GatheringFolder(), ignored) || (cutShort && !WantsAnotherAttempt())) {
-        StartAfresh();
+    if (fs::exists(GatheringFolder(), ignored)) {
+        StartAfresh(Afresh::GivenUp);
+        return false;
+    }
+    if (cutShort && !WantsAnotherAttempt()) {
+        StartAfresh(Afresh::Chosen);
         return false;
     }
 
@@ -214,7 +223,7 @@ bool RecoverDatabase() {
         }
         ReportError(error);
     }
-    StartAfresh();
+    StartAfresh(Afresh::GivenUp);
     return false;
 }
 

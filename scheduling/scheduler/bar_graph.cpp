@@ -16,6 +16,8 @@ namespace {
 constexpr int kBreakInset = 2;
 constexpr int kOutlineWidth = 2;
 constexpr int kAvailabilityLineWidth = 3;
+/// The blank columns between a label and a break mark.
+constexpr int kLabelGap = 2;
 
 /// The raised edges of a narrower bar would hide the colour that shows it to be selected.
 constexpr int kLeastRaisedWidth = 6;
@@ -143,7 +145,7 @@ void TBarGraph::Paint(const Rect& area) {
             const Rect box = RectOf(outer, lane);
             if (!shift || !box.Overlaps(area)) continue;
             for (const TBarElement& bar : BarsWithin(outer, *shift)) DrawBar(bar, lane);
-            DrawLabel(outer, box, *shift);
+            DrawLabel(outer, lane, *shift);
         }
         for (const TBarElement& outer : bars_.BarsOf(lane)) DrawDragOutlines(outer, lane);
     }
@@ -175,14 +177,30 @@ void TBarGraph::DrawBar(const TBarElement& bar, int lane) {
     drawShadow(box, Colour::Black);
 }
 
-void TBarGraph::DrawLabel(const TBarElement& bar, const Rect& box, const tShiftData& shift) {
+void TBarGraph::DrawLabel(const TBarElement& bar, int lane, const tShiftData& shift) {
     std::string label(Store().NameOf(shift.personId).nickname.View());
     if (!bar.IsShift()) label += "/" + std::to_string(std::countr_zero(bar.part));
-
     const int lockWidth = shift.IsLocked(bar.part) ? LockGlyph().width : 0;
-    const int atFarEnd = std::min(box.right, BarsArea().right) - 2 - lockWidth - Pen().TextWidth(label);
-    const int x = box.left < 0 ? atFarEnd : box.left + 2;
-    const auto clip = Pen().ClipTo({box.left + 1, box.top, box.right - 2, box.bottom - 1});
+    const int width = lockWidth + Pen().TextWidth(label);
+
+    // The label begins at the bar's left or, when that is out of view, ends at its visible end. It takes the
+    // room up to the break marks on either side of that place and is cut at them.
+    const Rect box = RectOf(bar, lane);
+    const bool atFarEnd = box.left < 0;
+    const int anchor = atFarEnd ? std::min(box.right, BarsArea().right) - 2 : box.left + 2;
+    Rect room{box.left + 1, box.top, box.right - 2, box.bottom - 1};
+    for (const TBarElement& mark : BarsWithin(bar, shift)) {
+        if (mark.part == bar.part) continue;
+        const Rect markBox = RectOf(mark, lane);
+        if (atFarEnd ? markBox.right < anchor : markBox.left <= anchor)
+            room.left = std::max(room.left, markBox.right + kLabelGap + 1);
+        else
+            room.right = std::min(room.right, markBox.left - kLabelGap - 1);
+    }
+    const int x = atFarEnd ? std::min(anchor, room.right + 1) - width : std::max(anchor, room.left);
+    if (room.right < room.left) return;
+
+    const auto clip = Pen().ClipTo(room);
     if (lockWidth > 0) Pen().DrawBitmap(x, box.top + 1, LockGlyph());
     Pen().DrawText(x + lockWidth, box.top, label);
 }

@@ -76,7 +76,7 @@ private:
 
     void DrawGridLines(const Rect& area);
     void DrawBar(const TBarElement& bar, int lane);
-    void DrawLabel(const TBarElement& bar, const Rect& box, const tShiftData& shift);
+    void DrawLabel(const TBarElement& bar, int lane, const tShiftData& shift);
     void DrawDragOutlines(const TBarElement& bar, int lane);
     void DrawAvailability(const Availability& hours);
 

@@ -90,8 +90,16 @@ TEST_F(EndToEnd, KeysTypedAheadThroughMenusAllArrive) {
     ASSERT_TRUE(ComesToFront("Halvora Deluxe"));
     Xdotool({"key", "alt+w", "2", "ctrl+n", "A", "Tab", "Tab", "L"});
     const std::string letters = "abcdefghijkl";
+    // By the letter of the pull-down; by Alt alone, the arrows and Enter; into the menu bar and out again.
+    const std::vector<std::vector<std::string>> ways = {{"alt+w", "2"},
+                                                        {"alt", "Left", "Left", "Down", "Down", "Return"},
+                                                        {"alt", "Down", "Escape", "Escape"}};
     std::vector<std::string> keys = {"key", "--delay", "1"};
-    for (const char letter : letters) keys.insert(keys.end(), {"alt+w", "2", std::string(1, letter)});
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const std::vector<std::string>& way = ways[i % ways.size()];
+        keys.insert(keys.end(), way.begin(), way.end());
+        keys.emplace_back(1, letters[i]);
+    }
     Xdotool(keys);
     ASSERT_NO_FATAL_FAILURE(Exit(program));
 

@@ -6,6 +6,7 @@
 #include "platform/kit/event_queue.h"
 #include "platform/kit/window_manager.h"
 #include "shell/hv_frame.h"
+#include "shell/tool_bar.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/driver/driver.h"
 #include "ui/controls/button.h"
@@ -108,10 +109,17 @@ TEST(Program, ShowsTheFirstLineOfTheVersionFile) {
     }
 }
 
-TEST(Program, HasADatabaseAfterARecoveryThatHadToGiveUp) {
+TEST(Program, HasADatabaseAfterARecoveryCutShortIsNotTriedAgain) {
     Driver app([] { Config().settings.databaseState = DBSTATE_RECOVERING; });
+    // Behind the box, nothing on the tool bar seems possible.
+    for (const std::unique_ptr<kit::Object>& tool : Frame().ToolBar().Children()) {
+        const int command = static_cast<const TButton&>(*tool).Command();
+        if (command == CMD_CUT || command == CMD_COPY || command == CMD_PASTE || command == CMD_UNDO) {
+            EXPECT_FALSE(tool->IsEnabled()) << command;
+        }
+    }
     app.ExpectBox("cut short", "Start Empty");
-    app.ExpectBox("Recovery Failed");
+    app.ExpectBox("not recovered, as you chose");
     AddPerson("Ada", "Lind");
     app.Restart();
     EXPECT_EQ(Store().names.Count(), 1);

@@ -262,6 +262,28 @@ TEST_F(SchedulerTest, ADragMeetsTheOverlapTimeAwayAndLimitQuestions) {
     EXPECT_EQ(Times(adas), "8:00-16:00");
 }
 
+TEST_F(SchedulerTest, ANameIsCutShortOfTheBreakMarkInItsBar) {
+    ShiftId early = kNoShift;
+    Start([&] {
+        tShiftData shift = MakeShift(AddPerson("Wilhelmina", "Quist"), At(kMonday, 9), At(kMonday, 15));
+        shift.breaks[0] = At(kMonday, 10);
+        early = AddShift(shift).id;
+    });
+    const Rect bar = BarRect(early);
+    const Rect mark = BarRect(early, BreakPartBit(0));
+    // Inside the bar's edges, what is not its fill is written.
+    const auto writtenIn = [&](int left, int right) {
+        int count = 0;
+        for (int x = left; x <= right; ++x)
+            for (int y = bar.top + 2; y < bar.bottom - 1; ++y)
+                count += app.ColourAt(SpotOf(app.Get<TBarGraph>(), {x, y})) != Rgb(Colour::LightGray);
+        return count;
+    };
+    EXPECT_GT(writtenIn(bar.left + 2, mark.left - 3), 0);
+    EXPECT_EQ(writtenIn(mark.left - 2, mark.left - 1), 0);
+    EXPECT_EQ(writtenIn(mark.right + 1, mark.right + 20), 0);
+}
+
 TEST_F(SchedulerTest, CutsCopiesAndPastesOntoTheShownDay) {
     Start();
     app.Click(Bar(bens));

@@ -55,6 +55,7 @@ Grab grab;
 const QEvent* forwarded = nullptr;
 Modifiers heldModifiers;
 int wheelRest = 0;
+bool altAlone = false;  ///< Alt went down, and no other key or button has gone down since.
 
 Modifiers ModifiersOf(const QInputEvent& event) {
     return {.shift = event.modifiers().testFlag(Qt::ShiftModifier),
@@ -119,11 +120,18 @@ tKitEvent MessageOf(EventType type, const QtInput& input, Object* receiver) {
 }
 
 tKitEvent TranslateKey(const QtInput& input) {
-    if (auto* menuBar = qobject_cast<QMenuBar*>(QApplication::focusWidget())) {
-        Send(menuBar, input);
-        return {};
-    }
     const auto& key = static_cast<const QKeyEvent&>(*input.event);
+    if (auto* menuBar = qobject_cast<QMenuBar*>(QApplication::focusWidget())) {
+        if (menuBar->activeAction()) {
+            Send(menuBar, input);
+            return {};
+        }
+        // With no pull-down chosen, as when one closed before keys typed ahead reached it, the menu bar would
+        // swallow every key. Escape was meant to leave it.
+        menuBar->clearFocus();
+        SyncFocus();
+        if (key.key() == Qt::Key_Escape) return {};
+    }
     const WindowManager* manager = WindowManager::Instance();
     tKitEvent message = MessageOf(key.type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP, input,
                                   manager ? manager->FocusObject() : nullptr);
@@ -187,8 +195,20 @@ tKitEvent TranslateWheel(const QtInput& input) {
     return message;
 }
 
+/// Notes whether Alt goes down alone.
+void NoteAltAlone(const QtInput& input) {
+    const QEvent::Type type = input.event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress) return;
+    const auto* key = type == QEvent::KeyPress ? static_cast<const QKeyEvent*>(input.event.get()) : nullptr;
+    if (!key || key->key() != Qt::Key_Alt)
+        altAlone = false;
+    else if (!key->isAutoRepeat())
+        altAlone = true;
+}
+
 tKitEvent Translate(const QtInput& input) {
     const QEvent::Type type = input.event->type();
+    NoteAltAlone(input);
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) return TranslateKey(input);
     if (!input.top || !input.top->IsCreated()) return {};
 
@@ -301,10 +321,15 @@ void ForwardKey(const tKitEvent& event, Object& focus) {
     if (!input) return;
     const auto& key = static_cast<const QKeyEvent&>(*input->event);
     const QPointer<QWidget> widget = &WidgetOf(focus);
-    // Alt alone enters the menu bar unless Qt sees another key before its release; waiting keys it has
-    // missed.
-    const bool forMenuBar = key.key() == Qt::Key_Alt ? waiting.empty() : event.modifiers.alt;
-    if (event.type == WM_KEYDOWN && forMenuBar) {
+    if (event.type == WM_KEYUP && key.key() == Qt::Key_Alt && altAlone) {
+        // Qt's menu bar is entered when Alt goes up just after it went down. Input that Qt has seen in
+        // between, typed ahead or made by the program, would keep it out, so it sees the press once more.
+        altAlone = false;
+        QtInput press = *input;
+        press.event = std::make_shared<QKeyEvent>(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        Send(widget, press);
+    }
+    if (event.type == WM_KEYDOWN && event.modifiers.alt && key.key() != Qt::Key_Alt) {
         const bool taken = qt_sendShortcutOverrideEvent(
             widget, key.timestamp(), key.key(), input->event->modifiers(), key.text(), key.isAutoRepeat(), 1);
         RethrowKeptError();

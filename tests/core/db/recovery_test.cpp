@@ -21,6 +21,7 @@ namespace hv::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -155,7 +156,9 @@ TEST_F(Recovery, WhatCannotBeRecoveredIsMovedAsideNeverOverAnEarlierCopy) {
     WriteFile(File("MINE.HVB"), "a backup");
     prompter.AnswerWith(MBR_ALTERNATE);
     Restart();
-    EXPECT_THAT(prompter.boxes.back().body, HasSubstr(File("DAMAGED1").string()));
+    EXPECT_THAT(prompter.boxes.back().body,
+                AllOf(HasSubstr("as you chose"), HasSubstr(File("DAMAGED1").string())));
+    EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::RecoverTitle, Msg::RecoverTitle));
     EXPECT_TRUE(Store().names.IsEmpty());
     EXPECT_TRUE(fs::exists(File("MINE.HVB")));
     ExpectSettled();
@@ -163,6 +166,7 @@ TEST_F(Recovery, WhatCannotBeRecoveredIsMovedAsideNeverOverAnEarlierCopy) {
     LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
     WriteFile(File("NAME.DAT"), std::string(5000, 'x'));
     Restart();
+    EXPECT_EQ(prompter.boxes.back().title, Msg::RecoverFailedTitle);
     EXPECT_THAT(prompter.boxes.back().body, HasSubstr(File("DAMAGED2").string()));
     EXPECT_EQ(ReadFile(File("DAMAGED2/NAME.DAT")), std::string(5000, 'x'));
     ExpectSettled();

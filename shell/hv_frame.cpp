@@ -200,6 +200,9 @@ void THVFrame::SuppressBalloonHelp(bool suppress) {
 
 void THVFrame::IdleRefresh() {
     SendCommand(CMD_REFRESH_EDIT);
+    for (int index = 0; index < menu_.PullDownCount(); ++index)
+        if (!menu_.PullDown(index).enabled)
+            SendCommand(menu_.PullDown(index).id, Payload::Of(PullDownRefresh{}));
     toolBar_.Refresh(menu_);
 }
 

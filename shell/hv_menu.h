@@ -25,6 +25,10 @@ enum MenuIndex : int {
     MENU_HELP,
 };
 
+/// The payload of a gray pull-down's id, sent at idle to bring its items up to date because it cannot open.
+/// It asks no leave query and is no step of the user's.
+struct PullDownRefresh {};
+
 /// The item that stands for an entry of a code list. Its command's payload is the `CodeId`.
 TMenuItem TSettingsMenuItem(CommandId command, std::string_view name, CodeId code);
 
@@ -41,7 +45,8 @@ public:
     /// The pull-down that holds a command's item.
     MenuIndex PullDownOf(CommandId command);
 
-    /// Enables or grays an item. Enabling one enables its pull-down, and graying its last one grays it.
+    /// Enables or grays an item. Enabling one enables its pull-down, and graying its last one grays it. The
+    /// frame refreshes a gray pull-down at every idle turn, so it comes back with its first usable item.
     void EnableItem(CommandId command, bool enabled = true);
     void DisableItem(CommandId command) { EnableItem(command, false); }
     void DisableItems(std::initializer_list<CommandId> commands);

@@ -11,8 +11,9 @@ namespace hv {
 /// last one of its kind was. As a view it is the inside only: title bar and border lie around (0, 0) to
 /// `Width()`, `Height()`. See shell/document_windows.h for opening and closing.
 ///
-/// Every command but `CMD_REFRESH_EDIT` first asks `MayLeave`. Before a command, `DoCommand` gets the id of
-/// its pull-down (`CMD_EDIT_MENU`...), to gray or check items; the command of a gray item is not sent.
+/// Every command but `CMD_REFRESH_EDIT` and a `PullDownRefresh` first asks `MayLeave`. Before a command,
+/// `DoCommand` gets the id of its pull-down (`CMD_EDIT_MENU`...), to gray or check items; the command of a
+/// gray item is not sent.
 class THVWindow : public TView {
 public:
     explicit THVWindow(WindowKind kind, int value = WindowId::kUnused, int instance = WindowId::kUnused);

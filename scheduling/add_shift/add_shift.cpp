@@ -210,7 +210,8 @@ void TAddShift::DoCommand(CommandId command, const Payload& data) {
 void TAddShift::UpdateMenus() {
     THVWindow::UpdateMenus();
     Menu().DisableItems({CMD_PAGE_SETUP, CMD_UNDO, CMD_CUT, CMD_COPY, CMD_PASTE, CMD_DELETE, CMD_FIND_AGAIN,
-                         CMD_SCHEDULE_PEOPLE});
+                         CMD_SCHEDULE_PEOPLE, CMD_LOCK, CMD_CHANGE_SCHEDULE_TYPE, CMD_CHANGE_PERSON,
+                         CMD_ONLY_SELECTED});
     DisableViewItems(Menu());
 }
 

@@ -193,6 +193,20 @@ TEST_F(AddShiftTest, LocksRetypesAndHandsOverTheSelectedShift) {
     EXPECT_EQ(Times(2, kStart), "9:00-15:00");
 }
 
+TEST_F(AddShiftTest, GraysTheSchedulerPullDownWhileNothingInItApplies) {
+    Start([this] { AddShift(ada, At(kMonday, 9), At(kMonday, 15)); });
+    EXPECT_FALSE(app.IsMenuEnabled("Scheduler"));
+    app.Click(Cell(0, kDate));
+    EXPECT_EQ(app.MenuItems("Scheduler"),
+              (std::vector<std::string>{"(Schedule People...)", "(AutoSchedule Breaks)", "Lock",
+                                        "Change Schedule Type", "Change Person...", "(Show Timebars)",
+                                        "(Show Totals)", "Show Only Selected People", "(Redraw Timebars)"}));
+    app.Menu("Window>3 Scheduler");
+    EXPECT_TRUE(app.IsMenuEnabled("Scheduler>Schedule People"));
+    app.Menu("Window>Add Shift");
+    EXPECT_TRUE(app.IsMenuEnabled("Scheduler>Lock"));
+}
+
 TEST_F(AddShiftTest, HiddenPeopleAreNotScheduled) {
     Start([this] { AddShift(cy, At(kMonday, 9), At(kMonday, 15)); });
     app.Click("SORT");

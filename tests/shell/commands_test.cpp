@@ -113,6 +113,10 @@ TEST(Menus, FollowTheStateOfTheProgram) {
     EXPECT_FALSE(app.IsMenuEnabled("People"));
     menu.EnableItem(CMD_ADD_SHIFT);
     EXPECT_TRUE(app.IsMenuEnabled("People>Add Shift"));
+    menu.DisableItems({CMD_LIST_NEW, CMD_LIST_OPEN, CMD_LIST_MODIFY, CMD_LIST_DELETE, CMD_LIST_RENAME});
+    EXPECT_FALSE(app.IsMenuEnabled("Lists"));
+    menu.EnableItem(CMD_LIST_NEW);
+    EXPECT_TRUE(app.IsMenuEnabled("Lists>New"));
 }
 
 TEST(ToolBar, FollowsTheEditCommandAndShowsTips) {

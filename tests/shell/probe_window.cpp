@@ -12,7 +12,7 @@ ProbeWindow::ProbeWindow(WindowKind kind, int value, int instance)
 }
 
 void ProbeWindow::DoCommand(CommandId command, const Payload& data) {
-    if (command != CMD_REFRESH_EDIT) commands.push_back(command);
+    if (command != CMD_REFRESH_EDIT && !data.As<PullDownRefresh>()) commands.push_back(command);
     THVWindow::DoCommand(command, data);
 }
 

@@ -22,7 +22,7 @@ public:
     void Notify(const ChangeNote& note) override;
 
     TString& field;
-    std::vector<CommandId> commands;  ///< All but `CMD_REFRESH_EDIT`.
+    std::vector<CommandId> commands;  ///< All but `CMD_REFRESH_EDIT` and the refreshes of gray pull-downs.
     std::function<void()> onGo;
     std::function<void(const ChangeNote&)> onNotify;
 

@@ -223,12 +223,20 @@ bool RandomUser::UsePopUp() {
 }
 
 void RandomUser::ChooseFrom(QMenu& menu) {
+    // The Window menu names the windows after the first ones by what they show.
+    constexpr int kFixedWindowItems = 3;
     const std::string title = menu.title().isEmpty() ? "pop-up" : PlainLabel(menu.title());
-    for (const QAction* shown : menu.actions())
-        if (!shown->isSeparator()) used_.try_emplace("menu " + title + " > " + PlainLabel(shown->text()), 0);
+    std::map<const QAction*, std::string> names;
+    for (const QAction* shown : menu.actions()) {
+        if (shown->isSeparator()) continue;
+        const bool isFurther = title == "Window" && std::ssize(names) >= kFixedWindowItems;
+        names[shown] =
+            "menu " + title + " > " + (isFurther ? "(a further window)" : PlainLabel(shown->text()));
+        used_.try_emplace(names[shown], 0);
+    }
     QAction* item = AnyItemOf(menu);
     if (!item) return Keys("Esc");
-    ++used_["menu " + title + " > " + PlainLabel(item->text())];
+    ++used_[names[item]];
     Say("choose " + PlainLabel(item->text()));
     ClickAt({&menu, menu.mapToGlobal(menu.actionGeometry(item).center())});
 }
@@ -278,8 +286,10 @@ void RandomUser::OpenMenu() {
     auto* bar = kit::qt::OuterWidgetOf(Frame()).findChild<QMenuBar*>();
     QAction* menu = AnyItemOf(*bar);
     if (!menu) return;
-    Say("open the menu " + PlainLabel(menu->text()));
-    ClickAt({bar->window(), bar->mapToGlobal(bar->actionGeometry(menu).center())});
+    // Ctrl shows more in the File menu.
+    const Modifiers held = AnyModifiers();
+    Say("open the menu " + PlainLabel(menu->text()) + (held.ctrl ? " with Ctrl" : ""));
+    ClickAt({bar->window(), bar->mapToGlobal(bar->actionGeometry(menu).center())}, held);
 }
 
 void RandomUser::Click() {

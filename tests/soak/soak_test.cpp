@@ -41,8 +41,10 @@ bool HoldTheSame(const List& a, const List& b) {
                                        std::vector<Record>(b.begin(), b.end()));
 }
 
-/// What the store and the Scheduler keep up to date from change notes must be what they would load afresh.
+/// What the store and the Scheduler keep up to date from change notes must be what they would load afresh,
+/// and the weekly hours what the shifts add up to.
 void CheckCopiesOfStoredData() {
+    EXPECT_TRUE(HoursAgreeWithShifts());
     THVStore fresh;
     fresh.Load();
     EXPECT_TRUE(HoldTheSame<tNameData>(Store().names, fresh.names));

@@ -1,5 +1,7 @@
 #include "tests/soak/random_user.h"
 
+#include <cxxabi.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -8,10 +10,16 @@
 #include <QMessageBox>
 #include <array>
 #include <cstdio>
+#include <regex>
 
+#include "core/services/config.h"
 #include "core/services/date_time.h"
+#include "people/import/assignment.h"
 #include "platform/kit/qt/convert.h"
 #include "platform/kit/qt/native.h"
+#include "platform/kit/scroll_bar.h"
+#include "reports/report_registry.h"
+#include "reports/window/report_window.h"
 #include "shell/hv_frame.h"
 #include "tests/support/driver/screen_reader.h"
 #include "ui/boxes/msw_dialog.h"
@@ -68,6 +76,9 @@ constexpr std::string_view kPeopleToImport =
     "Abbott,Nina,Counter,Server,555-0101,3/4/95\r\n"
     "Reyes,Daniel,Office,Clerk,555-0102,\r\n"
     "\"Young, Jr.\",Paul,,,,soon\r\n";
+/// The fields of those columns, from the first.
+constexpr std::array kImportedFields{ProfileField::LastName, ProfileField::FirstName, ProfileField::WorkGroup,
+                                     ProfileField::JobTitle, ProfileField::Phone,     ProfileField::HireDate};
 
 /// A dialog of the window system's own, which random input could send anywhere on the disk.
 QWidget* SystemDialog() {
@@ -89,7 +100,7 @@ RandomUser::RandomUser(Driver& app, unsigned seed)
     using R = RandomUser;
     constexpr std::pair<void (R::*)(), int> kMostLiking[] = {
         {&R::OpenMenu, 24},      {&R::Click, 80},     {&R::DoubleClick, 12},  {&R::RightClick, 2},
-        {&R::Drag, 24},          {&R::TurnWheel, 4},  {&R::ClickAndEdit, 60}, {&R::PressKey, 36},
+        {&R::Drag, 24},          {&R::TurnWheel, 12}, {&R::ClickAndEdit, 60}, {&R::PressKey, 36},
         {&R::PressShortcut, 36}, {&R::TypeEntry, 36}, {&R::ArrangeWindow, 3},
     };
     for (const auto& [action, most] : kMostLiking)
@@ -97,7 +108,16 @@ RandomUser::RandomUser(Driver& app, unsigned seed)
     WriteFile(peopleFile_, kPeopleToImport);
 }
 
+void RandomUser::RememberImportColumns() {
+    tSettings& settings = Config().settings;
+    settings.importColumnCount = std::ssize(kImportedFields);
+    settings.importColumns.fill(-1);
+    for (int column = 1; const ProfileField field : kImportedFields)
+        settings.importColumns.at(static_cast<int>(field)) = column++;
+}
+
 void RandomUser::Act() {
+    ++used_[FrontName()];
     if (UsePopUp() || AnswerSystemDialog() || (!OneIn(4) && PressBoxButton())) return;
     // The help viewer is no window of the kit, and would take up half of a run.
     if (!kit::qt::ObjectOf(FrontWindow()) && OneIn(3)) return Close(*FrontWindow());
@@ -137,15 +157,22 @@ std::string RandomUser::AnyEntry() {
 }
 
 /// With a few favourites a run comes back to the same windows, and gets deep into them.
-QAction* RandomUser::AnyItemOf(const QWidget& menu) {
+int RandomUser::AnyFavouredOf(const auto& items, const auto& label) {
     constexpr int kFavouriteWeight = 12;
-    std::vector<QAction*> items;
-    for (QAction* item : menu.actions()) {
-        if (item->isSeparator() || !item->isEnabled()) continue;
-        const bool isFavourite = favourites_.try_emplace(PlainLabel(item->text()), OneIn(5)).first->second;
-        items.insert(items.end(), isFavourite ? kFavouriteWeight : 1, item);
+    std::vector<int> choices;
+    for (int index = 0; index < std::ssize(items); ++index) {
+        const bool isFavourite = favourites_.try_emplace(label(items[index]), OneIn(5)).first->second;
+        choices.insert(choices.end(), isFavourite ? kFavouriteWeight : 1, index);
     }
-    return items.empty() ? nullptr : AnyOf(items);
+    return AnyOf(choices);
+}
+
+QAction* RandomUser::AnyItemOf(const QWidget& menu) {
+    std::vector<QAction*> items;
+    for (QAction* item : menu.actions())
+        if (!item->isSeparator() && item->isEnabled()) items.push_back(item);
+    if (items.empty()) return nullptr;
+    return items[AnyFavouredOf(items, [](const QAction* item) { return PlainLabel(item->text()); })];
 }
 
 RandomUser::Place RandomUser::AnyPlace() {
@@ -158,11 +185,19 @@ RandomUser::Place RandomUser::AnyPlace() {
 RandomUser::Place RandomUser::AnyPlaceIn(QWidget& window) {
     const int aim = Below(5);
     if (const auto texts = aim < 2 ? TextsIn(window) : std::vector<ShownText>(); !texts.empty())
-        return {window.window(), AnyOf(texts).box.center()};
+        return {window.window(),
+                texts[AnyFavouredOf(texts, [](const ShownText& shown) { return shown.text; })].box.center()};
     const std::vector<QWidget*> leaves = VisibleLeaves(window);
     const QWidget& widget = aim < 4 ? *AnyOf(leaves) : window;
     const int x = Below(std::max(widget.width(), 1));
     return {window.window(), widget.mapToGlobal(QPoint(x, Below(std::max(widget.height(), 1))))};
+}
+
+QWidget* RandomUser::AnyScrollBar() {
+    std::vector<QWidget*> bars;
+    for (QWidget* widget : VisibleLeaves(*FrontWindow()))
+        if (dynamic_cast<const kit::ScrollBar*>(kit::qt::ObjectOf(widget))) bars.push_back(widget);
+    return bars.empty() ? nullptr : AnyOf(bars);
 }
 
 RandomUser::Place RandomUser::Near(const Place& place, int reach) {
@@ -188,8 +223,20 @@ bool RandomUser::UsePopUp() {
 }
 
 void RandomUser::ChooseFrom(QMenu& menu) {
+    // The Window menu names the windows after the first ones by what they show.
+    constexpr int kFixedWindowItems = 3;
+    const std::string title = menu.title().isEmpty() ? "pop-up" : PlainLabel(menu.title());
+    std::map<const QAction*, std::string> names;
+    for (const QAction* shown : menu.actions()) {
+        if (shown->isSeparator()) continue;
+        const bool isFurther = title == "Window" && std::ssize(names) >= kFixedWindowItems;
+        names[shown] =
+            "menu " + title + " > " + (isFurther ? "(a further window)" : PlainLabel(shown->text()));
+        used_.try_emplace(names[shown], 0);
+    }
     QAction* item = AnyItemOf(menu);
     if (!item) return Keys("Esc");
+    ++used_[names[item]];
     Say("choose " + PlainLabel(item->text()));
     ClickAt({&menu, menu.mapToGlobal(menu.actionGeometry(item).center())});
 }
@@ -212,7 +259,11 @@ bool RandomUser::AnswerSystemDialog() {
         app_.ChooseFile(file);
     } else if (dialog->inherits("QPrintDialog")) {
         Say("print");
-        app_.PrintTo(app_.temp / "printed.pdf", {.first = 1 + Below(2), .last = 2});
+        const std::filesystem::path pdf = app_.temp / "printed.pdf";
+        std::filesystem::remove(pdf);
+        const std::string report(GetReportDescriptor(Config().state.reportSelection.report).title);
+        app_.PrintTo(pdf, {.first = 1 + Below(2), .last = 2});
+        if (std::filesystem::exists(pdf)) ++used_["printed " + report];
     } else {
         Keys("Esc");
     }
@@ -235,8 +286,10 @@ void RandomUser::OpenMenu() {
     auto* bar = kit::qt::OuterWidgetOf(Frame()).findChild<QMenuBar*>();
     QAction* menu = AnyItemOf(*bar);
     if (!menu) return;
-    Say("open the menu " + PlainLabel(menu->text()));
-    ClickAt({bar->window(), bar->mapToGlobal(bar->actionGeometry(menu).center())});
+    // Ctrl shows more in the File menu.
+    const Modifiers held = AnyModifiers();
+    Say("open the menu " + PlainLabel(menu->text()) + (held.ctrl ? " with Ctrl" : ""));
+    ClickAt({bar->window(), bar->mapToGlobal(bar->actionGeometry(menu).center())}, held);
 }
 
 void RandomUser::Click() {
@@ -278,11 +331,24 @@ void RandomUser::Drag() {
     Send(place, [=](const Spot& spot) { send::Release(spot, held); });
 }
 
+/// Most often over a scroll bar, to see more of a list and then to choose from what came into view.
 void RandomUser::TurnWheel() {
-    const Place place = AnyPlace();
+    QWidget* bar = OneIn(3) ? nullptr : AnyScrollBar();
+    const Place place =
+        bar ? Place{bar->window(), bar->mapToGlobal(QPoint(Below(bar->width()), Below(bar->height())))}
+            : AnyPlace();
     const int notches = Below(11) - 5;
-    Say("turn the wheel by " + std::to_string(notches) + " at " + Describe(place));
-    Send(place, [=](const Spot& spot) { send::Wheel(spot, notches); });
+    for (int turns = 1 + Below(3); turns > 0; --turns) {
+        Say("turn the wheel by " + std::to_string(notches) + " at " + Describe(place));
+        Send(place, [=](const Spot& spot) { send::Wheel(spot, notches); });
+    }
+    const QPointer<QWidget> view = bar ? bar->parentWidget() : nullptr;
+    if (!view || !view->isVisible() || !app_.IsRunning() || FrontBox() || OneIn(2)) return;
+    if (const std::vector<ShownText> texts = TextsIn(*view); !texts.empty()) {
+        const Place choice{view->window(), AnyOf(texts).box.center()};
+        Say("click " + Describe(choice));
+        ClickAt(choice);
+    }
 }
 
 void RandomUser::PressKey() {
@@ -355,6 +421,27 @@ void RandomUser::Send(const Place& place, const std::function<void(const Spot&)>
 void RandomUser::Say(const std::string& action) const {
     std::printf("[%s] %s\n", app_.Title().c_str(), action.c_str());
     std::fflush(stdout);
+}
+
+std::string RandomUser::FrontName() {
+    if (const TMSWDialog* box = TMSWDialog::Current()) {
+        // The first line of the text tells most boxes of one title apart; the numbers in it do not.
+        std::string line;
+        for (const ShownText& shown : TextsIn(kit::qt::OuterWidgetOf(*box)))
+            if (line.empty() && shown.text != box->TitleText()) line = shown.text.substr(0, 40);
+        return "box " + box->TitleText() + ": " + std::regex_replace(line, std::regex("[0-9]+"), "#");
+    }
+    QWidget* front = FrontWindow();
+    if (!front) return "no window";
+    const kit::Object* object = kit::qt::ObjectOf(front);
+    if (!object || SystemDialog())
+        return "window " + std::string(front->metaObject()->className()) + " " + FromQt(front->windowTitle());
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status), std::free);
+    const std::string window = "window " + std::string(status == 0 ? name.get() : typeid(*object).name());
+    if (!dynamic_cast<const TReportWindow*>(object)) return window;
+    return window + ": " + std::string(GetReportDescriptor(Config().state.reportSelection.report).title);
 }
 
 std::string RandomUser::Describe(const Place& place, Modifiers held) {

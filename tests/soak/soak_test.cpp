@@ -1,5 +1,6 @@
 // Random input to the whole program, on the sample data. scripts/soak runs this test for many seeds, which it
-// gives in HV_SOAK_SEED, with the number of actions in HV_SOAK_ACTIONS.
+// gives in HV_SOAK_SEED, with the number of actions in HV_SOAK_ACTIONS. If HV_SOAK_USED names a file, the run
+// writes into it how often it used each window, box, menu item and printed report.
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "core/db/store.h"
 #include "core/services/config.h"
 #include "core/services/messages.h"
+#include "core/services/scoped_value.h"
 #include "platform/os/system.h"
 #include "scheduling/scheduler/sched_super.h"
 #include "tests/soak/random_user.h"
@@ -39,8 +41,10 @@ bool HoldTheSame(const List& a, const List& b) {
                                        std::vector<Record>(b.begin(), b.end()));
 }
 
-/// What the store and the Scheduler keep up to date from change notes must be what they would load afresh.
+/// What the store and the Scheduler keep up to date from change notes must be what they would load afresh,
+/// and the weekly hours what the shifts add up to.
 void CheckCopiesOfStoredData() {
+    EXPECT_TRUE(HoursAgreeWithShifts());
     THVStore fresh;
     fresh.Load();
     EXPECT_TRUE(HoldTheSame<tNameData>(Store().names, fresh.names));
@@ -106,9 +110,27 @@ TEST_F(SoakTest, RandomInputBreaksNothing) {
     app.Seed([seed] {
         MakeSampleData();
         Config().state.lastMainWindow = std::array{WK_SCHED, WK_SCHED, WK_PEOPLE, WK_SETTINGS}[seed % 4];
+        // As if the user had chosen a report and imported before; the run may well come back to them. The
+        // charts are reached from a report window that shows them, and are the most likely start.
+        const ReportId report = seed / 4 % 2 == 1 ? std::array{ReportId::ShiftChartByName,
+                                                               ReportId::ShiftChartByTime}[seed / 8 % 2]
+                                                  : static_cast<ReportId>(seed % kReportCount);
+        tWindowState& state = Config().state;
+        state.reportSelection.report = report;
+        for (ReportId* last :
+             {&state.lastScheduleReport, &state.lastTimeAwayReport, &state.lastAttendanceReport})
+            if (KindOfReport(*last) == KindOfReport(report)) *last = report;
+        if (seed % 2 == 1) RandomUser::RememberImportColumns();
     });
 
     RandomUser user(app, seed);
+    const ScopeExit writeUsage([&user] {
+        if (const std::optional<std::string> file = os::Environment("HV_SOAK_USED")) {
+            std::string lines;
+            for (const auto& [what, times] : user.Used()) lines += std::to_string(times) + '\t' + what + '\n';
+            WriteFile(*file, lines);
+        }
+    });
     for (int left = Setting("HV_SOAK_ACTIONS", 400); left > 0 && !HasFailure(); --left) {
         if (!app.IsRunning()) app.Start();
         Step(user, &RandomUser::Act);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/services/broadcast.h"
 #include "core/services/command_id.h"
 #include "platform/kit/window.h"
@@ -16,7 +18,7 @@ struct MouseEvent {
     Modifiers modifiers;
 };
 
-enum class Axes { Vertical, Horizontal, Both };
+enum class Axes : std::uint8_t { Vertical, Horizontal, Both };
 
 /// The base of every window, card, panel, grid and drawn control. A subclass adds its children in its
 /// constructor, places them in `OnSize`, draws in `Paint`, and overrides the small handlers that it needs,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 namespace hv::kit {
 
@@ -73,6 +74,6 @@ struct Rect {
 };
 
 /// Where a text stands in its box.
-enum class Alignment { Left, Centre, Right };
+enum class Alignment : std::uint8_t { Left, Centre, Right };
 
 }  // namespace hv::kit

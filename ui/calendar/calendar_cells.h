@@ -21,7 +21,7 @@ class TCalendarCells : public TTableData {
 public:
     static constexpr int kRowHeight = metrics::kGridRowHeight - 3;
 
-    enum class Place { Top, Middle, Bottom };
+    enum class Place : std::uint8_t { Top, Middle, Bottom };
 
     /// Some years around `centre`, which starts in the middle of the view. `kNoDay` stands for today.
     TCalendarCells(SelectionMode mode, DayNumber centre, int yearsBefore, int yearsAfter,

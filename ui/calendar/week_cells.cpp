@@ -1,5 +1,7 @@
 #include "ui/calendar/week_cells.h"
 
+#include <cstdint>
+
 #include "commands/find_sched_cmd.h"
 #include "core/lists/hours_list.h"
 #include "core/services/text_utils.h"
@@ -7,7 +9,7 @@
 namespace hv {
 namespace {
 
-enum Column { kFirstDay, kLastDay, kShifts, kHours, kOvertime };
+enum Column : std::uint8_t { kFirstDay, kLastDay, kShifts, kHours, kOvertime };
 
 std::vector<tColumnData> WeekColumns() {
     constexpr int kWidth = 60;

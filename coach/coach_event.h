@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "coach/window/coach_dialog.h"
 #include "core/services/broadcast.h"
 #include "core/services/command_id.h"
 
 namespace hv {
 
-enum CoachCategory : int {
+enum CoachCategory : std::uint8_t {
     CAT_NOTIFIER,  ///< A change note.
     CAT_COMMAND,   ///< A menu command or a control's value.
     CAT_KIT,       ///< Any other event, the window system's messages included.

@@ -1,6 +1,7 @@
 #include "commands/auto_break.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <ranges>
 #include <tuple>
@@ -35,7 +36,7 @@ struct Window {
 };
 
 /// What an edit says about one break of a shift.
-enum class BreakRole {
+enum class BreakRole : std::uint8_t {
     Given,      ///< It sets the break itself.
     Untouched,  ///< It is about neither the break nor the shift as a whole.
     Affected,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -8,10 +9,10 @@
 // How an edit writes: all of it or nothing, and nobody hears of it before it is safely stored.
 namespace hv {
 
-enum TableResult : int;
+enum TableResult : std::uint8_t;
 
 /// The outcome of an edit. Only one that is `Done` can be undone.
-enum class EditResult { Done = 0, NothingDone = -1 };
+enum class EditResult : std::int8_t { Done = 0, NothingDone = -1 };
 
 /// Runs `write` as one batch over all tables. When it answers true, the batch is committed and the notes
 /// announced meanwhile go out in their order. When it answers false, or a table or file fails, everything is

@@ -32,7 +32,7 @@ enum EditKind : unsigned {
 };
 
 /// How a command announces a change of its selection.
-enum class SelectMode {
+enum class SelectMode : std::uint8_t {
     Announce,    ///< With a queued note.
     Silent,      ///< Not at all.
     Accumulate,  ///< Together with the others since `BeginNotes`, at `FlushNotes`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -23,7 +24,7 @@ public:
     virtual void SetUndoText(std::optional<std::string_view> word) = 0;
 };
 
-enum class DispatchMode {
+enum class DispatchMode : std::uint8_t {
     Queued,    ///< After the events that are waiting.
     Now,       ///< Before the call returns.
     WhenIdle,  ///< In place of the next idle turn. A later one replaces one that has not run yet.

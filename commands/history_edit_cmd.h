@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "commands/edit_cmd.h"
@@ -10,7 +11,7 @@
 
 namespace hv {
 
-enum class HistoryKind { Attendance, TimeAway };
+enum class HistoryKind : std::uint8_t { Attendance, TimeAway };
 
 /// Adds, changes and deletes one person's attendance or time away on the selected days. Its records follow
 /// the change notes that the owner passes to `Notify`.

@@ -9,7 +9,7 @@
 // How far the limits of a schedule type may be set, and how two sets of them differ.
 namespace hv {
 
-enum class HourLimit { DayMin, DayMax, WeekMax, DayOvertime, WeekOvertime };
+enum class HourLimit : std::uint8_t { DayMin, DayMax, WeekMax, DayOvertime, WeekOvertime };
 inline constexpr std::array kHourLimits{HourLimit::DayMin, HourLimit::DayMax, HourLimit::WeekMax,
                                         HourLimit::DayOvertime, HourLimit::WeekOvertime};
 
@@ -20,7 +20,7 @@ struct HourLimitFields {
 };
 HourLimitFields FieldsOf(HourLimit limit);
 
-enum class BreakField { Length, Earliest, Latest, MinShift };
+enum class BreakField : std::uint8_t { Length, Earliest, Latest, MinShift };
 
 /// The least or the most that a value may be.
 struct LimitBound {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "commands/edit_cmd.h"
 #include "core/db/sched_filter.h"
 #include "core/lists/pers_hrs_list.h"
@@ -12,7 +14,7 @@ namespace hv {
 class TPersHrsCmd : public TEditCmd {
 public:
     /// What is checked before pasted or typed rows are written.
-    enum Check : unsigned {
+    enum Check : std::uint16_t {
         kCheckOverlap = 0x40,
         kCheckDailyLimits = 0x100,
         kCheckWeeklyLimit = 0x200,
@@ -120,7 +122,7 @@ protected:
     void DropRecord(ShiftId id);
 
 private:
-    enum class Write { Add, Rewrite, Delete };
+    enum class Write : std::uint8_t { Add, Rewrite, Delete };
 
     /// Writes and announces the rows, which take their stored form. False if there are none, or no room.
     bool WriteRows(Write write, TPersHrsList& rows) const;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "commands/shift_edit_text_cmd.h"
 
 namespace hv {
 
-enum class DragKind { Move, StartEdge, EndEdge };
+enum class DragKind : std::uint8_t { Move, StartEdge, EndEdge };
 
 /// The minutes that a drag adds to the start and the end. They are equal for a move; for an edge, one is 0.
 struct tDragOffsets {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -27,7 +28,7 @@ struct tRadioSetting {
 /// The radio buttons of one setting. The checked one is always that of the setting's value.
 class TRadioPanel : public TSettingsPanel {
 public:
-    enum class Arrangement { Row, Column };
+    enum class Arrangement : std::uint8_t { Row, Column };
 
     TRadioPanel(const Rect& bounds, Arrangement arrangement, tRadioSetting setting);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,7 +42,7 @@ public:
 
     /// Acts as if the command's menu item were chosen: sends the id of its pull-down and then, unless that
     /// was refused or the item is gray, the command. `CMD_TOOL_...` stand for the Window menu's entries.
-    enum class Sent { Yes, Refused, ItemGray };
+    enum class Sent : std::uint8_t { Yes, Refused, ItemGray };
     Sent SendMenuCommand(CommandId command);
 
     /// The document windows, the one used last first.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ namespace hv {
 using TMenuItem = kit::MenuItem;
 
 /// The pull-downs, in the order of the bar.
-enum MenuIndex : int {
+enum MenuIndex : std::uint8_t {
     MENU_FILE,
     MENU_EDIT,
     MENU_SCHEDULER,

@@ -1,6 +1,7 @@
 #include "shell/resource_window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "core/services/directories.h"
@@ -17,7 +18,7 @@ constexpr int kMemoryKb = 50;
 constexpr Rect kPlacement = Rect::At(0, 300, 600, 180);
 constexpr std::size_t kPoolsInRow = 5;
 
-enum Item : int {
+enum Item : std::uint16_t {
     kUpdateMenu = 1955,
     kAuto = 1960,
     kNow = 1965,
@@ -110,8 +111,10 @@ bool TResourceWindow::Measure() {
     Measurement now{static_cast<std::int64_t>(FreeMemoryEstimate()),
                     static_cast<std::int64_t>(FreeDiskSpace(DataDirectory())),
                     {use(MainPoolCount(), MainPoolSize())}};
-    for (int i = 0; i < kListPoolCount; ++i)
-        now.pools.at(i + 1) = use(ListPoolCount(ListPool{i}), ListPoolSize(ListPool{i}));
+    for (int i = 0; i < kListPoolCount; ++i) {
+        const auto pool = static_cast<ListPool>(i);
+        now.pools.at(i + 1) = use(ListPoolCount(pool), ListPoolSize(pool));
+    }
 
     KeepLarger(maxima_.memory, now.memory);
     KeepLarger(maxima_.diskSpace, now.diskSpace);

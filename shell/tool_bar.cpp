@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "shell/hv_menu.h"
 #include "texts/shell.h"
@@ -12,7 +13,7 @@ namespace hv {
 namespace {
 
 /// What lies between a button and the one to its left.
-enum class Gap { None, Small, Stretching };
+enum class Gap : std::uint8_t { None, Small, Stretching };
 
 struct Tool {
     CommandId command;

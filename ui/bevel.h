@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/kit/canvas.h"
 #include "ui/kit_types.h"
 
 namespace hv {
 
-enum class Relief { Sunken, Raised };
+enum class Relief : std::uint8_t { Sunken, Raised };
 
 /// The thickness of `Draw3DBevel`.
 inline constexpr int kBevelWidth = 4;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/kit/screen.h"
 
 // The pixel sizes of controls, rows and windows. The fonts and the dialog base units are pinned, so all of
 // them are constants.
 namespace hv {
 
-enum class Rounding { Down, Nearest };
+enum class Rounding : std::uint8_t { Down, Nearest };
 
 /// Layouts are written for characters 8 units wide and 16 high; these scale them to the base units.
 constexpr int DialogScaleX(int units, Rounding rounding = Rounding::Down) {

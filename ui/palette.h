@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/kit_types.h"
 
 namespace hv {
 
 /// The pairs of colours that views draw in.
-enum PaletteId : int {
+enum PaletteId : std::uint16_t {
     PAL_WINDOW = 5010,            ///< Black on white.
     PAL_WINDOW_GRAY_TEXT = 5020,  ///< Light gray on white.
     PAL_PANEL = 5030,             ///< Black on light gray.
@@ -17,7 +19,7 @@ enum PaletteId : int {
     PAL_GREEN_PATTERN = 5150,     ///< Black on dotted light green.
 };
 
-enum class FillPattern { Solid, Dotted };
+enum class FillPattern : std::uint8_t { Solid, Dotted };
 
 struct Palette {
     Colour foreground = Colour::Black;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -15,7 +16,7 @@
 namespace hv {
 
 /// The sides of a view that have a frame.
-enum FrameSides : unsigned {
+enum FrameSides : std::uint8_t {
     FRAME_NONE = 0,
     FRAME_TOP = 0x1,
     FRAME_LEFT = 0x2,
@@ -34,7 +35,7 @@ struct Margins {
 };
 
 /// Whether a shape's inside, or the box of a text, is filled with the background colour.
-enum class Fill { No, Yes };
+enum class Fill : std::uint8_t { No, Yes };
 
 /// The drawing object of a view: its palette, font, clip and margins. It draws on the view's backing image,
 /// so it may be used at any time, inside `Paint` or not. Coordinates count from the top left corner of the

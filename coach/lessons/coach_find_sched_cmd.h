@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/db/sched_filter.h"
@@ -11,7 +12,7 @@ namespace hv {
 class TCoachFindSchedCmd {
 public:
     /// How far the criteria must be opened for any shift to match. Rows of texts are in this order.
-    enum Opening : int { kAsChosen, kAnyType, kAnyTypeOrSchedule };
+    enum Opening : std::uint8_t { kAsChosen, kAnyType, kAnyTypeOrSchedule };
 
     struct Suggestion {
         Opening opening;

@@ -1,12 +1,14 @@
 #include "coach/lessons/copy_sched.h"
 
+#include <cstdint>
+
 #include "texts/coach_copy.h"
 
 namespace hv {
 namespace {
 
-enum State : int { kOpenFS, kSelCopy, kDoCopy, kSelPaste, kDoPaste, kPasting, kDone, kWarning };
-enum Region : int { kOpenStep, kSelectStep, kCopyStep, kTargetStep, kPasteStep };
+enum State : std::uint8_t { kOpenFS, kSelCopy, kDoCopy, kSelPaste, kDoPaste, kPasting, kDone, kWarning };
+enum Region : std::uint8_t { kOpenStep, kSelectStep, kCopyStep, kTargetStep, kPasteStep };
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "coach/lessons/create_rptg_scheds.h"
 
+#include <cstdint>
+
 #include "commands/people_list_operations.h"
 #include "scheduling/add_shift/add_shift.h"
 #include "shell/document_windows.h"
@@ -10,7 +12,7 @@
 namespace hv {
 namespace {
 
-enum State : int {
+enum State : std::uint8_t {
     kOpenAddShift,
     kInAddShift,
     kOpenFS,
@@ -23,7 +25,7 @@ enum State : int {
     kWarning,
     kListDeleted,
 };
-enum Region : int { kPeopleStep, kListStep, kOpenStep, kCopyStep, kTargetStep, kPasteStep };
+enum Region : std::uint8_t { kPeopleStep, kListStep, kOpenStep, kCopyStep, kTargetStep, kPasteStep };
 
 }  // namespace
 

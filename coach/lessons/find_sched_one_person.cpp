@@ -1,6 +1,7 @@
 #include "coach/lessons/find_sched_one_person.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "coach/lessons/coach_find_sched_cmd.h"
 #include "coach/lessons/people_advice.h"
@@ -12,8 +13,16 @@
 namespace hv {
 namespace {
 
-enum State : int { kOpenFS, kNoPersonYet, kChooserOpen, kSelRange, kClickFindOrList, kDone, kWarning };
-enum Region : int { kOpenStep, kPersonStep, kDaysStep, kFindStep };
+enum State : std::uint8_t {
+    kOpenFS,
+    kNoPersonYet,
+    kChooserOpen,
+    kSelRange,
+    kClickFindOrList,
+    kDone,
+    kWarning
+};
+enum Region : std::uint8_t { kOpenStep, kPersonStep, kDaysStep, kFindStep };
 
 constexpr MisfitTexts kPersonMisfit{Msg::PersonLacksTitle, Msg::PersonNotInGroup, Msg::PersonLacksBoth};
 constexpr MisfitTexts kListMisfit{Msg::OnlyMemberLacksTitle, Msg::OnlyMemberNotInGroup,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "coach/lessons/coach_fs.h"
 
 namespace hv {
@@ -11,7 +13,7 @@ public:
 
 private:
     /// How the user works in the Choose People dialog. Rows of texts are in this order.
-    enum Input : int { kNoInput, kMouse, kKeyboard, kInputKinds };
+    enum Input : std::uint8_t { kNoInput, kMouse, kKeyboard, kInputKinds };
 
     int Step(const tCoachEvent& event) override;
     int AskForPerson();

@@ -1,5 +1,7 @@
 #include "coach/lessons/how_make_people_list.h"
 
+#include <cstdint>
+
 #include "coach/lessons/people_advice.h"
 #include "people/lists/new_list.h"
 #include "texts/coach.h"
@@ -9,8 +11,8 @@
 namespace hv {
 namespace {
 
-enum State : int { kOpenNL, kWatchEvents, kDone };
-enum Region : int { kOpenStep, kFillStep };
+enum State : std::uint8_t { kOpenNL, kWatchEvents, kDone };
+enum Region : std::uint8_t { kOpenStep, kFillStep };
 
 const TNewList* Dialog() {
     return ActivePeopleDialog("New List");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,7 @@ public:
 
 private:
     /// What the last hint was about.
-    enum class Stage { Other, CheckAll, Checking, DefaultNameAfterCheckAll, NameRemark };
+    enum class Stage : std::uint8_t { Other, CheckAll, Checking, DefaultNameAfterCheckAll, NameRemark };
 
     /// What the lesson knows of the open dialog.
     struct Progress {

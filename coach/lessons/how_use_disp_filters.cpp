@@ -1,5 +1,7 @@
 #include "coach/lessons/how_use_disp_filters.h"
 
+#include <cstdint>
+
 #include "coach/lessons/people_advice.h"
 #include "core/db/store.h"
 #include "texts/coach.h"
@@ -9,10 +11,10 @@
 namespace hv {
 namespace {
 
-enum State : int { kOpenFS, kChooseStuff, kChooserOpen };
+enum State : std::uint8_t { kOpenFS, kChooseStuff, kChooserOpen };
 
 /// Each has a page of its own.
-enum Region : int { kOpenStep, kChecklistStep };
+enum Region : std::uint8_t { kOpenStep, kChecklistStep };
 
 constexpr char kNewLine[] = "\n\n";
 

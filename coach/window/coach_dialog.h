@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@
 namespace hv {
 
 /// What the user did in the Coach window.
-enum class CoachWindowEvent {
+enum class CoachWindowEvent : std::uint8_t {
     Closed,
     Button,  ///< Enter and Escape press it too.
     EnterInField,

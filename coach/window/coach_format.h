@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ inline constexpr int kNoRegion = -1;
 
 /// One part of a Coach page, in its place.
 struct CoachItem {
-    enum class Kind { Text, CheckBox, EditField, TextBox };
+    enum class Kind : std::uint8_t { Text, CheckBox, EditField, TextBox };
 
     Kind kind = Kind::Text;
     Rect box;

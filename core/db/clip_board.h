@@ -8,7 +8,7 @@
 
 namespace hv {
 
-enum class ClipMode { Shifts, PersHrs };
+enum class ClipMode : std::uint8_t { Shifts, PersHrs };
 
 /// The program's own clipboard: whole shifts or typical-week rows, with the days that they cover. It keeps
 /// what it held before the last copy, so that the copy can be undone.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 namespace hv {
 
-enum class CheckResult {
+enum class CheckResult : std::uint8_t {
     NoFault,
     Repaired,    ///< Every fault that was found.
     FaultsLeft,  ///< Also when the check was stopped, could not run or could not read everything.

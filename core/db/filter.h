@@ -9,7 +9,7 @@ namespace hv {
 /// Which shifts a view shows. A new filter selects everything.
 struct TFilter {
     /// The bits of Compare's result.
-    enum Part : unsigned {
+    enum Part : std::uint8_t {
         kSchedule = 0x01,
         kScheduleType = 0x02,
         kPerson = 0x04,
@@ -18,7 +18,7 @@ struct TFilter {
     };
 
     /// The command values of the controls that choose a part.
-    enum Control : int {
+    enum Control : std::uint16_t {
         kGroupControl = 2130,
         kScheduleControl = 2132,
         kScheduleTypeControl = 2135,

@@ -12,7 +12,7 @@ namespace hv {
 /// A person's name, and the codes by which people are selected.
 struct tNameData : tRecord {
     /// The bits of Compare's result.
-    enum Field : unsigned {
+    enum Field : std::uint8_t {
         kGroup = 0x01,
         kTitle = 0x02,
         kLastName = 0x04,
@@ -47,7 +47,7 @@ struct tNameData : tRecord {
 };
 
 /// What CompareNames does with two people of one name.
-enum class NameTies { Equal, ByTitle };
+enum class NameTies : std::uint8_t { Equal, ByTitle };
 
 /// Orders people by last name, first name and initial, whatever their case: below, at or above 0.
 int CompareNames(const tNameData& a, const tNameData& b, NameTies ties = NameTies::ByTitle);

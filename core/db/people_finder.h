@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ class TDNotes;
 /// Where `pattern` first stands in `text`, whatever the case and accents.
 std::optional<std::size_t> FindSubstring(std::string_view text, std::string_view pattern);
 
-enum class PeopleSearch { LastName, FirstName, Notes, ListMember };
+enum class PeopleSearch : std::uint8_t { LastName, FirstName, Notes, ListMember };
 
 /// Steps through the people who meet one criterion, in name order. It lives in the store, so that a search
 /// begun in one window goes on in another.

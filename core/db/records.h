@@ -18,7 +18,7 @@ namespace hv {
 /// A person's address and dates.
 struct tPersInfoData : tRecord {
     /// The bits of Compare's result.
-    enum Field : unsigned {
+    enum Field : std::uint8_t {
         kStreet = 0x01,
         kCity = 0x02,
         kState = 0x04,
@@ -72,7 +72,7 @@ struct tLabelData : tRecord {
 /// A people list without its members.
 struct tListInfoData : tRecord {
     /// The bits of `flags`.
-    enum Flag : std::uint16_t {
+    enum Flag : std::uint8_t {
         kOnePerson = 0x1,  ///< made for one person, and deleted with them
         kTemporary = 0x2,  ///< the "Selected People" list
         kUserList = 0x4,   ///< made by the user, who is asked at exit whether to keep it

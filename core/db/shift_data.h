@@ -26,13 +26,13 @@ constexpr PartMask BreakPartBit(int n) {
 inline constexpr int kMinShiftMinutes = 30;
 
 /// Which unpaid breaks are taken off the length of a shift.
-enum class BreakBasis {
+enum class BreakBasis : std::uint8_t {
     AsSet,        ///< those that are set in the shift
     ByPlacement,  ///< those that the shift is long enough for, set or not
 };
 
 /// How a check tells the user about a fault.
-enum class CheckMode {
+enum class CheckMode : std::uint8_t {
     Silent,        ///< not at all; the answer is MBR_SILENT_FAULT
     Tell,          ///< in a question box, whose answer is returned
     TellWithName,  ///< the same, beginning with the person's name and the date

@@ -3,6 +3,7 @@
 // How the two ends of a shift, or of a person's available hours, are shown and typed. Such a span belongs to
 // the day on which it starts or, if the user set it so, to the day on which it ends.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 
 namespace hv {
 
-enum class SpanEnd { Start, End };
+enum class SpanEnd : std::uint8_t { Start, End };
 
 /// The time of day in the user's 12- or 24-hour form, marked if it lies before or after `owningDay`.
 std::string TimeText(TDateTime time, int owningDay);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/db/records.h"
@@ -7,7 +8,7 @@
 
 namespace hv {
 
-enum class HistoryOrder {
+enum class HistoryOrder : std::uint8_t {
     ByDay,   ///< person id, day, code
     ByCode,  ///< person id, code, day
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/lists/list.h"
 #include "core/services/ids.h"
 
@@ -15,7 +17,7 @@ struct THistoryRun {
     int half = 0;  ///< 1 if half a day is left over
 };
 
-enum class RunOrder {
+enum class RunOrder : std::uint8_t {
     ByName,  ///< name, first day, code
     ByDay,   ///< first day, name, code
 };

@@ -156,7 +156,7 @@ protected:
     using Position = TElem*;
 
     /// Which record a search finds when several pass.
-    enum class Prefer { Cursor, First };
+    enum class Prefer : std::uint8_t { Cursor, First };
 
     template <class Test>
     Position Search(Test test, Prefer prefer = Prefer::Cursor) const {

@@ -1,11 +1,22 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace hv {
 
 /// The memory pools that all lists share. Elements serves the lists that have no pool of their own.
-enum class ListPool { Elements, Shifts, PersHrs, Hours, Names, PersonWeeks, Labels, Histories, Limits };
+enum class ListPool : std::uint8_t {
+    Elements,
+    Shifts,
+    PersHrs,
+    Hours,
+    Names,
+    PersonWeeks,
+    Labels,
+    Histories,
+    Limits
+};
 inline constexpr int kListPoolCount = 9;
 
 /// A block for one list node.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/db/name_data.h"
 #include "core/lists/list.h"
 
 namespace hv {
 
-enum class NameOrder { ByName, ById };
+enum class NameOrder : std::uint8_t { ByName, ById };
 
 /// People, found by their id.
 class TNameList : public TList<tNameData, ListPool::Names> {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/db/pers_hrs_data.h"
 #include "core/lists/list.h"
 
@@ -24,7 +26,7 @@ private:
     std::int64_t KeyOf(const tPersHrsData& row) const override { return row.id; }
 };
 
-enum class ShiftFit { Fits, FitsInPart, DoesNotFit };
+enum class ShiftFit : std::uint8_t { Fits, FitsInPart, DoesNotFit };
 
 struct ShiftAvailability {
     ShiftFit fit = ShiftFit::Fits;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "core/db/shift_data.h"
@@ -8,7 +9,7 @@
 namespace hv {
 
 /// What an edit does, or did, with a shift.
-enum class ShiftAction {
+enum class ShiftAction : std::uint8_t {
     None,
     Rewrite,
     Add,
@@ -29,7 +30,7 @@ struct TShiftElement : tShiftData {
     void ClearParts(PartMask mask) { parts &= static_cast<PartMask>(~mask); }
 };
 
-enum class ShiftOrder {
+enum class ShiftOrder : std::uint8_t {
     ByDate,    ///< owning day, start, later end first, name
     ByPerson,  ///< person id, start
     ByName,    ///< name, person id, start

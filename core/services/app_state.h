@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 namespace hv {
 
 /// How far the start-up has come.
-enum AppFlag : unsigned {
+enum AppFlag : std::uint8_t {
     APP_POOLS_MADE = 0x04,
     APP_DB_OPEN = 0x10,
     APP_WM_MADE = 0x20,

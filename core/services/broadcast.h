@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -40,7 +41,7 @@ private:
     std::shared_ptr<const std::any> data_;
 };
 
-enum class NoteMode {
+enum class NoteMode : std::uint8_t {
     Queued,     ///< After the events that are waiting.
     Immediate,  ///< Everybody has reacted when the call returns.
     Silent,     ///< Not at all.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace hv {
 
 /// What a menu item, shortcut or toolbar button asks for.
-enum CommandId : int {
+enum CommandId : std::uint16_t {
     CMD_NONE = 0,
 
     // File

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -28,7 +29,7 @@ struct tGridSettings {
 };
 
 /// Which breaks a run of the automatic placement moves.
-enum class AutoBreakMode { All, OnlyEmpty, OnlyChanged, Never };
+enum class AutoBreakMode : std::uint8_t { All, OnlyEmpty, OnlyChanged, Never };
 
 /// The user's choices, kept in "PREF.DAT".
 struct tPreferences {
@@ -55,11 +56,11 @@ struct tPreferences {
     bool operator==(const tPreferences&) const = default;
 };
 
-enum class SchedViewMode { Schedules = 1, Breaks, Both };
-enum class TotalsPeriod { Day, Week };
+enum class SchedViewMode : std::uint8_t { Schedules = 1, Breaks, Both };
+enum class TotalsPeriod : std::uint8_t { Day, Week };
 
 /// What the code column of a grid shows.
-enum class ShowWhat { Title, Group, ScheduleType, Schedule };
+enum class ShowWhat : std::uint8_t { Title, Group, ScheduleType, Schedule };
 
 struct tSchedState {
     TDateTime centreTime = TDateTime::Now();
@@ -73,7 +74,7 @@ struct tSchedState {
     bool operator==(const tSchedState&) const = default;
 };
 
-enum class PeopleTab { Profile, Attendance, TimeAway, NotesAndLists };
+enum class PeopleTab : std::uint8_t { Profile, Attendance, TimeAway, NotesAndLists };
 
 struct tPeopleState {
     PersonId person = kBlankPerson;
@@ -92,7 +93,7 @@ struct tFindPeopleState {
     bool operator==(const tFindPeopleState&) const = default;
 };
 
-enum class SettingsTab { General, Limits, Grid, AutoBreaks };
+enum class SettingsTab : std::uint8_t { General, Limits, Grid, AutoBreaks };
 
 struct tSettingsWindowState {
     SettingsTab tab = SettingsTab::General;
@@ -156,7 +157,7 @@ struct tWindowState {
 
 inline constexpr int DB_CURRENT_VERSION = 14;
 
-enum DatabaseState : int { DBSTATE_NORMAL, DBSTATE_REBUILDING, DBSTATE_RECOVERING };
+enum DatabaseState : std::uint8_t { DBSTATE_NORMAL, DBSTATE_REBUILDING, DBSTATE_RECOVERING };
 
 inline constexpr int kImportFieldCount = 14;
 

@@ -29,7 +29,7 @@ constexpr int NearestMultiple(int minutes, int step) {
 
 /// The texts of a date-time. The examples are for Thursday, 5 March 1998, 13:30, or for a span of that
 /// length.
-enum DateTimeFormat : int {
+enum DateTimeFormat : std::uint8_t {
     DTF_MONTH_DAY,          ///< 3/5
     DTF_DATE,               ///< 3/5/98; four digits for a year outside 1951 to 2050
     DTF_LONG_DATE_NO_YEAR,  ///< Thu, Mar 5
@@ -49,7 +49,7 @@ enum DateTimeFormat : int {
 };
 
 /// The texts of a count of minutes.
-enum class MinutesFormat {
+enum class MinutesFormat : std::uint8_t {
     Hours,         ///< 13:30
     DecimalHours,  ///< 13.50
     MinutesOnly,   ///< 30

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <source_location>
@@ -10,7 +11,7 @@
 namespace hv {
 
 /// An error's class, plus its number within the class, plus `ERR_SHOWN` once the user has been told.
-enum ErrorCode : int {
+enum ErrorCode : std::uint16_t {
     ERR_NONE = 0,
     ERR_OUT_OF_MEMORY = 0x200,
     ERR_INTERNAL = 0x400,

@@ -12,7 +12,7 @@
 
 namespace hv {
 
-enum class FileMode {
+enum class FileMode : std::uint8_t {
     Read,
     Update,   ///< Read and write a file that exists.
     Create,   ///< Read and write a new or emptied file.
@@ -20,7 +20,7 @@ enum class FileMode {
 };
 
 /// What a file does when an operation fails.
-enum class FileErrors {
+enum class FileErrors : std::uint8_t {
     ShowAndRaise,  ///< Tells the user, then raises the error as already shown.
     Raise,         ///< Raises the error with its text pending.
     Quiet,         ///< Only returns the failure. `LastError` says what it was.

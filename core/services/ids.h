@@ -23,7 +23,7 @@ using ShiftId = std::int32_t;
 inline constexpr ShiftId kNoShift = -1;
 
 /// The code lists.
-enum LabelKind : int {
+enum LabelKind : std::uint8_t {
     LBL_TITLE,    ///< Job titles.
     LBL_SCHED,    ///< Schedules.
     LBL_GROUP,    ///< Work groups.

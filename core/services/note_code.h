@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace hv {
 
 /// What a change note announces. The comment names the data that it carries, if any.
-enum NoteCode : int {
+enum NoteCode : std::uint16_t {
     // Shifts: each carries a TShiftList.
     NOTE_SHIFTS_CHANGED = 15,
     NOTE_SHIFTS_DRAGGING = 20,

@@ -9,7 +9,7 @@
 
 namespace hv {
 
-enum class Cancellable { No, Yes };
+enum class Cancellable : std::uint8_t { No, Yes };
 
 /// The progress box of one long operation, held as a local object. A message box or a raised error ends the
 /// box; the steps after that draw nothing.

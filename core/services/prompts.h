@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@
 // Every notice and question that the program puts to the user.
 namespace hv {
 
-enum MessageResult : int {
+enum MessageResult : std::int16_t {
     MBR_SILENT_FAULT = -1,  ///< No box: a check failed that was told to keep quiet.
     MBR_PROCEED = 0,
     MBR_CANCEL = 210,    ///< Drop this item.
@@ -89,8 +90,8 @@ void ShowMessageText(MessageId title, std::string_view text);
 /// For the start-up and for fatal errors: a plain box under the program's name.
 void ShowSystemMessage(std::string_view text);
 
-enum class DefaultAnswer { Proceed, Cancel };
-enum class Alternative { None, Offered };
+enum class DefaultAnswer : std::uint8_t { Proceed, Cancel };
+enum class Alternative : std::uint8_t { None, Offered };
 
 // The questions. When memory is short they say so and answer `MBR_CANCEL`.
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 namespace hv {
 
 /// Whether a refusal is put to the user in a box.
-enum class Report { Silent, Tell };
+enum class Report : std::uint8_t { Silent, Tell };
 
 }  // namespace hv

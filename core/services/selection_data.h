@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/db/filter.h"
 #include "core/services/date_time.h"
 
 namespace hv {
 
 /// The reports, in the order of their registry. The numbers are stored in the preferences.
-enum class ReportId : int {
+enum class ReportId : std::uint8_t {
     AttendanceDetail,
     AttendanceSummary,
     BirthdayList,
@@ -29,7 +31,7 @@ enum class ReportId : int {
 inline constexpr int kReportCount = static_cast<int>(ReportId::WeeklyOverview) + 1;
 
 /// What a report is about.
-enum class ReportKind { People, Schedule, Attendance, TimeAway };
+enum class ReportKind : std::uint8_t { People, Schedule, Attendance, TimeAway };
 
 constexpr ReportKind KindOfReport(ReportId report) {
     using enum ReportId;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,7 @@ inline bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 /// A letter in lower case and without its accent; any other character as it is.
 char FoldCharacter(char character);
 
-enum class Match { Whole, Prefix };
+enum class Match : std::uint8_t { Whole, Prefix };
 
 /// Whether the texts are equal but for case and accents; with `Match::Prefix`, whether `a` begins `b`.
 /// An empty `a` matches only an empty `b`.

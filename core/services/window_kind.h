@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace hv {
 
 /// The kinds of document window.
-enum WindowKind : int {
+enum WindowKind : std::int8_t {
     WK_COACH = -1,  ///< No document window: a request to open it moves the focus to the Coach.
     WK_SETTINGS,
     WK_PEOPLE,

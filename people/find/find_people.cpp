@@ -1,5 +1,7 @@
 #include "people/find/find_people.h"
 
+#include <cstdint>
+
 #include "core/db/store.h"
 #include "core/services/config.h"
 #include "core/services/messages.h"
@@ -16,7 +18,7 @@
 namespace hv {
 namespace {
 
-enum Control : int { kText = 1, kFind = 4057, kField = 4090 };
+enum Control : std::uint16_t { kText = 1, kFind = 4057, kField = 4090 };
 
 constexpr int kMargin = 10;
 constexpr int kRowPitch = metrics::kControlHeight + 4;

@@ -1,6 +1,7 @@
 #include "people/history/history_card.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/services/config.h"
 #include "core/services/messages.h"
@@ -15,7 +16,7 @@
 namespace hv {
 namespace {
 
-enum Control : int { kAdd = 2180, kChange = 2185, kDelete = 2190 };
+enum Control : std::uint16_t { kAdd = 2180, kChange = 2185, kDelete = 2190 };
 
 constexpr int kSmallestGap = DialogScaleY(8);
 constexpr int kButtonPitch = metrics::kButtonHeight + DialogScaleY(20);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/lists/day_range_list.h"
@@ -14,7 +15,7 @@ class THistoryEditCmd;
 /// their first days. Selecting runs selects their records in the command.
 class THistoryCells : public TTableData {
 public:
-    enum Column : int { kFrom, kTo, kCode, kDays };
+    enum Column : std::uint8_t { kFrom, kTo, kCode, kDays };
 
     /// The command must outlive the grid, and get each change note before it.
     explicit THistoryCells(THistoryEditCmd& command);

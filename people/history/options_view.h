@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/services/ids.h"
 #include "core/services/message_id.h"
 #include "ui/metrics.h"
@@ -16,7 +18,7 @@ class TOptionsView : public TView {
 public:
     static constexpr int kHeight = 3 * metrics::kControlHeight + 12;
 
-    enum Control : int { kCode = 2157, kHalfDay = 4145, kWholeDay = 4150 };
+    enum Control : std::uint16_t { kCode = 2157, kHalfDay = 4145, kWholeDay = 4150 };
 
     TOptionsView(int width, MessageId caption, LabelKind codes);
 

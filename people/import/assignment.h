@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,7 +10,7 @@
 namespace hv {
 
 /// What a column of an import file can fill, in the order in which the fields are offered and saved.
-enum class ProfileField {
+enum class ProfileField : std::uint8_t {
     FirstName,
     Initial,
     LastName,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@ class TProgressDialog;
 
 /// Why a reader does not accept a file.
 struct tImportFault {
-    enum class Kind {
+    enum class Kind : std::uint8_t {
         TooFewColumns,  ///< The file is empty, or its first line has no separator.
         BadCharacter,   ///< Something other than printable ASCII.
         UnevenLine,     ///< A line has more or fewer fields than the first.

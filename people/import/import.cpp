@@ -1,5 +1,6 @@
 #include "people/import/import.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "core/services/directories.h"
@@ -18,7 +19,7 @@
 namespace hv {
 namespace {
 
-enum Control : int { kAssign = 5001, kUnassign, kCancel, kImport, kFirst, kLast, kPrevious, kNext };
+enum Control : std::uint16_t { kAssign = 5001, kUnassign, kCancel, kImport, kFirst, kLast, kPrevious, kNext };
 
 constexpr int kMargin = 8;
 constexpr int kGridTop = 40;

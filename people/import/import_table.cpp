@@ -1,12 +1,14 @@
 #include "people/import/import_table.h"
 
+#include <cstdint>
+
 #include "people/import/assignment.h"
 #include "people/import/imp_file.h"
 
 namespace hv {
 namespace {
 
-enum Column : int { kNumber, kValue, kField };
+enum Column : std::uint8_t { kNumber, kValue, kField };
 
 }  // namespace
 

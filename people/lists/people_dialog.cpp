@@ -1,6 +1,7 @@
 #include "people/lists/people_dialog.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "core/services/messages.h"
@@ -21,7 +22,7 @@ constexpr int TopStripY(int height) {
     return (kTopStripHeight + kMargin - height) / 2;
 }
 
-enum UncheckAnswer : int { kUncheckEverybody = 100, kUncheckShown, kUncheckNobody };
+enum UncheckAnswer : std::uint8_t { kUncheckEverybody = 100, kUncheckShown, kUncheckNobody };
 
 int AskWhomToUncheck(int shown, int hidden, std::string_view listName) {
     if (hidden == 0) return kUncheckShown;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "commands/people_list_cmd.h"
@@ -15,7 +16,7 @@ namespace hv {
 class TPeopleDialog : public THVModalWindow {
 public:
     /// The command values of its buttons.
-    enum Command : int { kCancel = 4200, kOk = 4205, kCheckAll = 4210, kUncheckAll = 4215 };
+    enum Command : std::uint16_t { kCancel = 4200, kOk = 4205, kCheckAll = 4210, kUncheckAll = 4215 };
 
     /// After the dialog has ended: the list that it stored or chose, or `kNoList` if it was cancelled.
     ListId Result() const { return command_.CurrentId(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ class TPeopleListBaseCells : public TTableData {
 public:
     using ThirdColumn = TShowColumnMenu::Choice;
 
-    enum Column : int { kNameColumn, kGroupColumn, kTitleColumn, kThirdColumn };
+    enum Column : std::uint8_t { kNameColumn, kGroupColumn, kTitleColumn, kThirdColumn };
 
     /// Shows these people from the top. The owner keeps both lists, and has them up to date when a note
     /// about a person or their notes reaches the grid.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/services/ids.h"
 #include "people/chooser/named_rows.h"
 
 namespace hv {
 
-enum class WhichLists { UserLists, All };
+enum class WhichLists : std::uint8_t { UserLists, All };
 
 /// The names of the stored people lists.
 class TListCells : public TNamedRows {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "people/lists/people_list_table.h"
 #include "shell/hv_window.h"
 
@@ -10,7 +12,7 @@ namespace hv {
 class TPeopleListWin : public THVWindow {
 public:
     /// `Behind` hands the front back to the window that is active now.
-    enum class Opens { InFront, Behind };
+    enum class Opens : std::uint8_t { InFront, Behind };
 
     TPeopleListWin(ListId listId, Opens opens);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/db/pers_hrs_data.h"
@@ -16,7 +17,7 @@ using WeekdayFlags = std::array<bool, kDaysPerWeek>;
 /// The rows of a person's typical week, which are selected and edited through the hours command.
 class TPersHrsCells : public TEditData {
 public:
-    enum Column : int {
+    enum Column : std::uint8_t {
         kDay,
         kAvailStart,
         kAvailEnd,

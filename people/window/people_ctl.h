@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/db/filter.h"
 #include "core/services/config.h"
 #include "ui/view.h"
@@ -18,7 +20,7 @@ public:
     static constexpr int kHeight = 28;
 
     /// The other two buttons send `CMD_NEW_PERSON` and `CMD_ADD_SHIFT`.
-    enum Control : int {
+    enum Control : std::uint16_t {
         kGroup = TFilter::kGroupControl,
         kFirst = 2145,
         kLast = 2150,

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
 namespace hv::dde {
 
-enum class ExecuteResult { Done, Rejected, TimedOut };
+enum class ExecuteResult : std::uint8_t { Done, Rejected, TimedOut };
 
 /// A client's conversation with a DDE service. The one service is "PROGMAN", with the topic "PROGMAN": it
 /// carries the Program Manager's commands out on the user's application menu.

@@ -12,7 +12,7 @@
 /// committed.
 namespace hv::isam {
 
-enum class Result {
+enum class Result : std::uint8_t {
     Ok = 0,
     Duplicate = 1,  ///< A unique key has that value already. Nothing was written.
     Refused = 2,    ///< The call makes no sense: an unknown key, a wrong length, a table that is in use.
@@ -25,7 +25,7 @@ enum class Result {
     NotFound = 101,
 };
 
-enum class SegmentMode {
+enum class SegmentMode : std::uint8_t {
     Integer = 1,  ///< Signed, of 2 or 4 bytes.
     Text = 2,     ///< Windows-1252 up to its NUL, compared without regard to case.
     Serial = 3,   ///< An integer of 4 bytes that `ADDREC` assigns. A stored number is never given again.

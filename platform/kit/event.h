@@ -12,7 +12,7 @@ namespace hv::kit {
 
 /// What an event is about. A handler answers with one of these too: the event's own type when it took the
 /// event, `EV_UNHANDLED` when it did not.
-enum EventType : int {
+enum EventType : std::int16_t {
     EV_UNHANDLED = -2,
 
     // Messages of the window system. `window` is the object that they are for.
@@ -83,7 +83,7 @@ enum EventType : int {
 };
 
 /// A key. One that types a character has that character's code, a letter its capital's: see `CharKey`.
-enum class Key : int {
+enum class Key : std::uint16_t {
     None = 0,
     Space = ' ',
     Enter = 0x100,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 namespace hv::kit {
 
@@ -73,7 +74,7 @@ struct Rect {
 };
 
 /// Where a text stands in its box.
-enum class Alignment { Left, Centre, Right };
+enum class Alignment : std::uint8_t { Left, Centre, Right };
 
 /// The part of a width that lies left of the place where it is aligned: none of it, half or all.
 constexpr int LeftPart(int width, Alignment alignment) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/kit/colour.h"
 #include "platform/kit/event.h"
 #include "platform/kit/geometry.h"
@@ -7,7 +9,7 @@
 namespace hv::kit {
 
 /// The pictures of the mouse pointer.
-enum class MouseImage {
+enum class MouseImage : std::uint8_t {
     Arrow,
     Text,  ///< Over text that can be edited.
     SizeVertical,

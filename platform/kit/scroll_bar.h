@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/kit/control.h"
 
 namespace hv::kit {
 
-enum class Orientation { Vertical, Horizontal };
+enum class Orientation : std::uint8_t { Vertical, Horizontal };
 
 /// A scroll bar. It turns what the user does into `KEV_SCROLL_VERT` or `KEV_SCROLL_HORZ` for its parent, and
 /// stays where it is until the parent has scrolled and sets it again. The thumb counts when it is let go.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace hv::kit {
 
-enum class StorageError { None, CannotRead, NotAStorageFile };
+enum class StorageError : std::uint8_t { None, CannotRead, NotAStorageFile };
 
 /// The file that holds the button pictures. It is read into memory once and never changed.
 /// Nothing in it is trusted: an object with a bad size or block number counts as missing.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -11,7 +12,7 @@ namespace hv::kit {
 /// it is gone; without a desktop the text goes to the standard error.
 void ShowSystemBox(std::string_view caption, std::string_view text);
 
-enum class FileDialogKind {
+enum class FileDialogKind : std::uint8_t {
     Open,  ///< The file must exist.
     Save,  ///< The user is asked before an existing file is taken.
 };

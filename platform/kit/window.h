@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -11,7 +12,7 @@
 namespace hv::kit {
 
 /// The look and manner of a top-level window.
-enum class WindowStyle {
+enum class WindowStyle : std::uint8_t {
     Resizable,  ///< Title, sizing border, and minimise, maximise and close boxes.
     Dialog,     ///< Title and close box, no system menu; fixed in size; stays above the window before it.
     Bare,       ///< As a dialog, but with no title or border.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,7 @@
 namespace hv::kit {
 
 /// Which other windows stay usable while a top-level window is open.
-enum class Modality {
+enum class Modality : std::uint8_t {
     None,   ///< All.
     Modal,  ///< Only tool windows and the windows opened after it.
     Box,    ///< None: see `BoxLoop`.
@@ -76,7 +77,7 @@ protected:
 
 private:
     friend class BoxLoop;
-    enum class Leave { Allowed, Interrupted, Refused };
+    enum class Leave : std::uint8_t { Allowed, Interrupted, Refused };
     struct Entry {
         Window* window;
         Modality modality;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -14,7 +15,7 @@
 
 namespace hv::print {
 
-enum class Orientation { Portrait, Landscape };
+enum class Orientation : std::uint8_t { Portrait, Landscape };
 
 /// A printer or a PDF file, set up for one job. Everything is measured in its own pixels, from the top left
 /// corner of the printable area, and drawn in black. Needs the kit's application.

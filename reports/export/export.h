@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -12,7 +13,7 @@
 
 namespace hv {
 
-enum class ExportResult {
+enum class ExportResult : std::uint8_t {
     NothingToExport,  ///< No people, no records or no dates. The caller tells the user.
     Done,
     NotExportable,  ///< The user has been told.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,7 +8,7 @@
 namespace hv {
 
 /// The keywords of the templates, in the order of their names: `@availEnd` stands for `Field::AvailEnd`.
-enum class Field {
+enum class Field : std::uint8_t {
     AvailEnd,
     AvailStart,
     BirthDate,

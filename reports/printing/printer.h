@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -8,7 +9,7 @@
 
 namespace hv {
 
-enum class PrintResult { Printed, Cancelled, Failed };
+enum class PrintResult : std::uint8_t { Printed, Cancelled, Failed };
 
 /// One print job, from the choice of the printer to the last page.
 class TPrinter {

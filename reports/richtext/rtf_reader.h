@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 // The rich-text dialect that reports are written in.
@@ -14,7 +15,7 @@ inline constexpr std::string_view kRTFSpecials = "\\{}^";
 /// What "^" is read as: a blank that is never trimmed.
 inline constexpr char kHardBlank = '\xA0';
 
-enum class RTFWord {
+enum class RTFWord : std::uint8_t {
     Text,          ///< No control word: one character.
     Brace,         ///< No control word either, and without effect.
     AdjustBase,    ///< `\adjbase N` moves the text down, or up with "-".

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "reports/richtext/rtf_reader.h"
 #include "reports/richtext/rtf_window.h"
 #include "reports/richtext/tab_ruler.h"
@@ -7,7 +9,7 @@
 namespace hv {
 
 /// The part of a page that a paragraph belongs to.
-enum class RTFZone { Body, Header, Footer };
+enum class RTFZone : std::uint8_t { Body, Header, Footer };
 
 struct tRTFBorders {
     bool top = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/db/sched_filter.h"
 #include "core/services/selection_data.h"
 #include "scheduling/filter_choice.h"
@@ -18,7 +20,7 @@ class TSelect;
 class TReportWindow : public THVWindow {
 public:
     /// The control values of the buttons. Those of the criteria are `TFilter::Control`.
-    enum Control : int {
+    enum Control : std::uint16_t {
         kPreviewControl = 4070,
         kPrintControl,
         kExportControl,
@@ -41,7 +43,7 @@ protected:
     void OnButtonFocus(kit::Object& button, bool gained) override;
 
 private:
-    enum class Marks { IfChanged, Anew };
+    enum class Marks : std::uint8_t { IfChanged, Anew };
 
     void LayOut();
     void PaintDates();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "scheduling/add_shift/add_shift_rows.h"
@@ -16,7 +17,7 @@ class TPersHrsSchedCmd;
 /// side ends that on the other, and only what shows can be selected.
 class TAddShiftCells : public TEditData {
 public:
-    enum Column : int {
+    enum Column : std::uint8_t {
         kName,
         kCode,
         kAvailStart,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct tAddShiftRow {
 };
 
 /// The values of `tPreferences::addShiftSort`.
-enum class AddShiftSort { Name, Typical, Availability, Actual };
+enum class AddShiftSort : std::uint8_t { Name, Typical, Availability, Actual };
 
 struct tAddShiftView {
     AddShiftSort sort = AddShiftSort::Name;

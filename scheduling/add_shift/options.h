@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/metrics.h"
 #include "ui/view.h"
 
@@ -14,7 +16,12 @@ class TOptions : public TView {
 public:
     static constexpr int kHeight = 2 * metrics::kControlHeight + 6;
 
-    enum Control : int { kShowScheduled = 2240, kSchedule = 2260, kUpdate = 2263, kShowOffOrAway = 4140 };
+    enum Control : std::uint16_t {
+        kShowScheduled = 2240,
+        kSchedule = 2260,
+        kUpdate = 2263,
+        kShowOffOrAway = 4140
+    };
 
     explicit TOptions(const ColumnLayout& columns);
 

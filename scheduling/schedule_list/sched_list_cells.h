@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/services/ids.h"
 #include "ui/grid/table_data.h"
 
@@ -12,7 +14,7 @@ struct tShiftData;
 /// One row for each shift of the command's window list. Whole rows are selected, in the command.
 class TSchedListCells : public TTableData {
 public:
-    enum Column : int { kName, kDate, kStart, kEnd, kSchedule, kCode, kHours };
+    enum Column : std::uint8_t { kName, kDate, kStart, kEnd, kSchedule, kCode, kHours };
 
     /// The control command that a double click on a selected row sends to the window.
     static constexpr int kShowControl = 2352;

@@ -1,5 +1,7 @@
 #include "scheduling/schedule_list/sched_list_win.h"
 
+#include <cstdint>
+
 #include "core/db/note_data.h"
 #include "core/db/store.h"
 #include "scheduling/schedule_list/sched_list_table.h"
@@ -10,7 +12,7 @@
 namespace hv {
 namespace {
 
-enum SortControl : int { kSortByDate = 2350, kSortByName = 2351 };
+enum SortControl : std::uint16_t { kSortByDate = 2350, kSortByName = 2351 };
 
 // The band above the grid.
 constexpr int kBandHeight = 38;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "scheduling/scheduler/bar_array.h"
 
 // Which lane each of the Scheduler's bars is in.
@@ -8,7 +10,7 @@ namespace hv {
 class TShiftList;
 
 /// What takes up room in the lanes. A break that shows inside its shift's bar takes none.
-enum class BarsOf { Shifts, Breaks };
+enum class BarsOf : std::uint8_t { Shifts, Breaks };
 
 /// Packs the bars of these shifts into as few lanes as possible.
 TBarArray PackBars(const TShiftList& shifts, BarsOf kind);

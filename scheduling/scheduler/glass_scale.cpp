@@ -1,6 +1,7 @@
 #include "scheduling/scheduler/glass_scale.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "core/services/config.h"
@@ -11,7 +12,7 @@ namespace hv {
 
 /// One row of ticks or labels.
 struct tRulerMark {
-    enum Kind { Tick, Minute, Hour, HourAndMinute };
+    enum Kind : std::uint8_t { Tick, Minute, Hour, HourAndMinute };
 
     Kind kind;
     int step;    ///< Minutes between marks.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "commands/sched_cmd.h"
@@ -14,7 +15,7 @@ class THoursList;
 /// are typed in place. The selection is the command's, and so is shared with the time bars.
 class TSchedCells : public TEditData {
 public:
-    enum Column : int {
+    enum Column : std::uint8_t {
         kName,
         kCode,
         kDate,

@@ -1,6 +1,7 @@
 #include "settings/codes/label_window.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "commands/label_edit_cmd.h"
 #include "core/services/messages.h"
@@ -13,7 +14,7 @@
 namespace hv {
 namespace {
 
-enum Control : int { kAdd = 4050, kDelete = 4051 };
+enum Control : std::uint16_t { kAdd = 4050, kDelete = 4051 };
 
 constexpr Size kButtonSize{75, metrics::kButtonHeight};
 constexpr int kGap = 10;

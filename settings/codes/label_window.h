@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ui/controls/gray_btn_view.h"
@@ -16,7 +17,7 @@ std::string NewCodeName(const TLabelList& list);
 /// The code-list editor: the names of an edit command's list, and the buttons that add and delete one.
 class TLabelWindow : public TGrayBtnView {
 public:
-    enum class Buttons { Below, Beside };
+    enum class Buttons : std::uint8_t { Below, Beside };
 
     /// It is made at (0, 0), with as many rows as fit into the height. The command stays the caller's.
     TLabelWindow(TLabelEditCmd& command, Buttons buttons, int height);

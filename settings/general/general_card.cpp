@@ -1,5 +1,6 @@
 #include "settings/general/general_card.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "core/services/config.h"
@@ -19,7 +20,7 @@
 namespace hv {
 namespace {
 
-enum Control : int {
+enum Control : std::uint16_t {
     kBreaksOn = 3120,
     kBreaksOff = 3125,
     kWeekStart = 3130,

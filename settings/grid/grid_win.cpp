@@ -1,5 +1,7 @@
 #include "settings/grid/grid_win.h"
 
+#include <cstdint>
+
 #include "core/services/memory_guard.h"
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
@@ -12,7 +14,7 @@
 namespace hv {
 namespace {
 
-enum Control : int { kScale = 3150, kIncrement = 3155, kDragStep = 3160 };
+enum Control : std::uint16_t { kScale = 3150, kIncrement = 3155, kDragStep = 3160 };
 
 constexpr std::array kIncrementMinutes{0, 5, 15, 30, 60, 120, 240, 480};
 

@@ -1,5 +1,7 @@
 #include "settings/limits/breaks_limits_window.h"
 
+#include <cstdint>
+
 #include "core/services/messages.h"
 #include "texts/code_commands.h"
 #include "texts/settings.h"
@@ -10,7 +12,7 @@ namespace hv {
 namespace {
 
 /// The boxes of the other rules follow, and the spins of the other fields.
-enum Control : int { kFirstUsedBox = 4020, kFirstSpin = 4030, kFirstPaidBox = 4040 };
+enum Control : std::uint16_t { kFirstUsedBox = 4020, kFirstSpin = 4030, kFirstPaidBox = 4040 };
 
 constexpr int kUpperTitleTop = TSettingsPanel::kCaptionHeight + 6;
 constexpr int kLowerTitleTop = kUpperTitleTop + 15;

@@ -1,5 +1,7 @@
 #include "settings/limits/hours_limits_window.h"
 
+#include <cstdint>
+
 #include "core/services/messages.h"
 #include "texts/settings.h"
 #include "ui/controls/check_button.h"
@@ -9,7 +11,7 @@ namespace hv {
 namespace {
 
 /// The controls of the other limits follow, by `HourLimit`.
-enum Control : int { kFirstBox = 4000, kFirstSpin = 4010 };
+enum Control : std::uint16_t { kFirstBox = 4000, kFirstSpin = 4010 };
 
 constexpr int kLabelLeft = 12;
 constexpr int kDayLeft = 104;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ struct FormatStyle {
 
 /// One part of a box's body, in its place.
 struct FormatItem {
-    enum class Kind { Run, CheckBox, EditField, Reserved, Bar };
+    enum class Kind : std::uint8_t { Run, CheckBox, EditField, Reserved, Bar };
 
     Kind kind = Kind::Run;
     Rect box;

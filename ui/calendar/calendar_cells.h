@@ -24,7 +24,7 @@ public:
     static constexpr int kYearsBefore = 5;
     static constexpr int kYearsAfter = 2;
 
-    enum class Place { Top, Middle, Bottom };
+    enum class Place : std::uint8_t { Top, Middle, Bottom };
 
     /// Some years around `centre`, which starts in the middle of the view. `kNoDay` stands for today.
     TCalendarCells(SelectionMode mode, DayNumber centre, int yearsBefore, int yearsAfter,

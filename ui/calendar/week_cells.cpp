@@ -1,12 +1,14 @@
 #include "ui/calendar/week_cells.h"
 
+#include <cstdint>
+
 #include "commands/find_sched_cmd.h"
 #include "core/lists/hours_list.h"
 
 namespace hv {
 namespace {
 
-enum Column { kFirstDay, kLastDay, kShifts, kHours, kOvertime };
+enum Column : std::uint8_t { kFirstDay, kLastDay, kShifts, kHours, kOvertime };
 
 std::vector<tColumnData> WeekColumns() {
     constexpr int kWidth = 60;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -16,7 +17,7 @@ struct ButtonPicture {
 };
 
 /// What a button does when the focus comes and goes. Reports reach `TView::OnButtonFocus` of its window.
-enum FocusFlags : unsigned {
+enum FocusFlags : std::uint8_t {
     FOCUS_NONE = 0,
     FOCUS_REPORT_GAIN = 0x1,
     FOCUS_DEFAULT_ON_GAIN = 0x2,  ///< It becomes the default button.
@@ -26,7 +27,7 @@ enum FocusFlags : unsigned {
 };
 
 /// Whether a button that is held down sends its command again and again.
-enum class Repeat { None, Steady, Accelerating };
+enum class Repeat : std::uint8_t { None, Steady, Accelerating };
 
 /// A push button. A click gives its command value to its parent's `ControlCommand`.
 class TButton : public kit::PushButton {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/services/date_time.h"
@@ -8,7 +9,7 @@
 namespace hv {
 
 /// Without its year, a date is stored in 1980, which has a 29 February.
-enum class WithYear { No, Yes };
+enum class WithYear : std::uint8_t { No, Yes };
 
 /// A text field bound to a date, which must outlive it. Only `Validate` and `AcceptText` change the date.
 class TDateString : public TString {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/controls/up_down_control.h"
 
 namespace hv {
 
-enum class StepResult { Stepped, AtMaximum, AtMinimum };
+enum class StepResult : std::uint8_t { Stepped, AtMaximum, AtMinimum };
 
 /// An up/down control for a number of minutes, shown as hours and minutes.
 class THrsMinsControl : public TUpDownControl {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/services/broadcast.h"
 #include "core/services/ids.h"
 #include "ui/controls/combo_box.h"
@@ -7,7 +9,7 @@
 namespace hv {
 
 /// Whether a code menu begins with "All", whose value is `kNoCode`.
-enum class WithAll { No, Yes };
+enum class WithAll : std::uint8_t { No, Yes };
 
 /// A drop-down list of the codes of one code list of the store. To have no entry at all is an internal error.
 class TLabelMenu : public TComboBox {

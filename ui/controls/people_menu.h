@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/services/broadcast.h"
 #include "core/services/ids.h"
 #include "ui/controls/combo_box.h"
 
 namespace hv {
 
-enum PeopleMenuFlags : unsigned {
+enum PeopleMenuFlags : std::uint8_t {
     PEOPLE_MENU_PLAIN = 0,
     PEOPLE_MENU_WITH_ALL = 0x1,    ///< It begins with "All", whose value is `kNoList`.
     PEOPLE_MENU_USER_LISTS = 0x2,  ///< Only the lists that the user made, and no entry to choose people.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/controls/combo_box.h"
 
 // The drop-down lists in grid headers that choose what a column shows.
@@ -9,8 +11,8 @@ namespace hv {
 class TShowTableMenu : public TComboBox {
 public:
     static constexpr int kCommand = 3175;
-    enum Choice : int { kTitle, kGroup, kScheduleType, kSchedule };
-    enum class WithSchedule { No, Yes };
+    enum Choice : std::uint8_t { kTitle, kGroup, kScheduleType, kSchedule };
+    enum class WithSchedule : std::uint8_t { No, Yes };
 
     TShowTableMenu(int left, int top, int width, WithSchedule withSchedule);
 };
@@ -19,7 +21,7 @@ public:
 class TShowColumnMenu : public TComboBox {
 public:
     static constexpr int kCommand = 3177;
-    enum Choice : int { kScheduleType, kNotes };
+    enum Choice : std::uint8_t { kScheduleType, kNotes };
 
     TShowColumnMenu(int left, int top, int width);
 };

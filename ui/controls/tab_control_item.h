@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/controls/drawn_button.h"
 
 namespace hv {
@@ -7,7 +9,7 @@ namespace hv {
 /// One tab of a `TTabCardControl`.
 class TTabControlItem : public TDrawnButton {
 public:
-    enum class Place { Inner, Last };
+    enum class Place : std::uint8_t { Inner, Last };
 
     TTabControlItem(const Rect& bounds, std::string_view text, int value, Place place)
         : TDrawnButton(bounds, text, value), last_(place == Place::Last) {}

@@ -22,7 +22,7 @@ public:
     bool IsRepeating() const { return direction_ != Direction::None; }
 
 protected:
-    enum class Direction { None, Up, Down };
+    enum class Direction : std::uint8_t { None, Up, Down };
 
     TUpDownControl(int command, int width, int left, int top);
 

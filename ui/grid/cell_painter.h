@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ namespace hv {
 class TTableData;
 
 /// What a cell shows beside its text.
-enum class Mark {
+enum class Mark : std::uint8_t {
     None,
     NotApplicable,  ///< A gray inset, unless the cell is selected.
     Lock,           ///< A padlock at the left.
@@ -40,7 +41,7 @@ public:
     void Reset();
 
 private:
-    enum class RowLine { Gray, Black, Double };
+    enum class RowLine : std::uint8_t { Gray, Black, Double };
 
     struct CellLook {
         std::string text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/services/config.h"
 #include "ui/grid/table_header.h"
 
@@ -11,7 +13,7 @@ class TComboBox;
 /// or schedule. Its cells ask `CodeText` for that column.
 class TCodeColumnTable : public TTableHeader {
 public:
-    enum class Choices { WithoutSchedule, WithSchedule };
+    enum class Choices : std::uint8_t { WithoutSchedule, WithSchedule };
 
     /// `setting` is the place in the configuration where the choice is kept.
     TCodeColumnTable(GridStrips strips, ShowWhat& setting);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -8,7 +9,7 @@
 namespace hv {
 
 /// The line after a column. Black ones divide the grid into bands, and the lines between rows stop at them.
-enum class Separator { None, Gray, Black };
+enum class Separator : std::uint8_t { None, Gray, Black };
 
 /// One column of a grid: `{.maxLength = 6, .width = 41, .alignment = kit::Alignment::Right}`.
 struct tColumnData {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 
 namespace hv {
 
@@ -26,7 +27,7 @@ struct CellRange {
     constexpr bool operator==(const CellRange&) const = default;
 };
 
-enum class SelectionMode {
+enum class SelectionMode : std::uint8_t {
     Single,    ///< One cell; each selection replaces the one before.
     Extend,    ///< One range, which Shift or Ctrl extends.
     Multiple,  ///< Several ranges; Shift or Ctrl adds or removes a cell.

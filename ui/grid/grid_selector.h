@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "ui/grid/grid_cell.h"
@@ -12,7 +13,7 @@ class TTableData;
 /// along. It knows the range that it selected last, but only the grid's data know what is selected.
 class GridSelector {
 public:
-    enum class Gesture {
+    enum class Gesture : std::uint8_t {
         None,
         Click,       ///< A press that selects nothing more until it is released.
         Drag,        ///< A press that extends the selection as the mouse moves.
@@ -44,7 +45,7 @@ public:
     void ForgetLostRows();
 
 private:
-    enum class Others { Cleared, Kept };
+    enum class Others : std::uint8_t { Cleared, Kept };
 
     void StartAt(GridCell cell, bool withModifier);
     void SelectOnly(GridCell cell, Others others);

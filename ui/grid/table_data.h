@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@
 
 namespace hv {
 
-enum class TextStyle { Plain, Bold };
+enum class TextStyle : std::uint8_t { Plain, Bold };
 
 /// The cells of a grid: rows that scroll, a cursor, and selection by mouse and keyboard. It lives in a
 /// `TTableHeader`. A subclass keeps the rows and the selection, and answers for them through the hooks below.
@@ -152,7 +153,7 @@ public:
     bool IsTabStop() const override { return DataRows() > 0; }
 
 protected:
-    enum class RowChange { Edited, Replaced };
+    enum class RowChange : std::uint8_t { Edited, Replaced };
 
     /// Call this before sending a note that will come back to the grid, and `TakeOwnNote` when such a note
     /// arrives: it answers true for the grid's own. A note that never comes is forgotten on the next idle

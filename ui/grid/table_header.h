@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
@@ -16,7 +17,7 @@ struct GridStrips {
 };
 
 /// The line of a two-line header that something stands on. `Both` is also a header of one line.
-enum class TitleLine { Both, Upper, Lower };
+enum class TitleLine : std::uint8_t { Both, Upper, Lower };
 
 /// The frame around a grid's cells: header, footer, left margin and scroll bar. A subclass's constructor
 /// calls `AddCells` and `SetShownRows`, and it overrides `DrawHeader`; the strips are light gray already. A

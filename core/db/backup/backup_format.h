@@ -37,8 +37,12 @@ struct tBackupHeader {
     std::size_t DirectoryEnd() const { return directoryOffset + std::size_t{entryCount} * entrySize; }
 };
 
-enum BackupBlockKind : std::uint16_t { BKUP_TABLE, BKUP_CONFIG };
-enum ConfigBlock : std::uint16_t { kSettingsBlock, kPrefsBlock };
+/// A directory entry's kind is read whole before it is checked.
+enum BackupBlockKind : std::uint16_t {  // NOLINT(performance-enum-size): as wide as the stored word
+    BKUP_TABLE,
+    BKUP_CONFIG,
+};
+enum ConfigBlock : std::uint8_t { kSettingsBlock, kPrefsBlock };
 
 struct tBackupDirEntry {
     BackupBlockKind kind = BKUP_TABLE;
@@ -47,7 +51,7 @@ struct tBackupDirEntry {
     std::uint32_t count = 0;  ///< Of records.
 };
 
-enum class BackupLayout { Current, Older, NotABackup };
+enum class BackupLayout : std::uint8_t { Current, Older, NotABackup };
 
 /// Tells from the first `kBackupSignatureBytes` of a file.
 inline constexpr std::size_t kBackupSignatureBytes = kBackupChecksumBytes + kBackupIdentification.size();

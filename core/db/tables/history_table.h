@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/db/tables/record_table.h"
 
 namespace hv {
 
 class THistoryList;
 
-enum class HistoryKey {
+enum class HistoryKey : std::uint8_t {
     PersonDay = 1,  ///< person, day, code
     DayPerson,
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/db/tables/record_table.h"
 
 namespace hv {
@@ -11,7 +13,7 @@ class TSchedFilter;
 class TSchedFilterList;
 
 /// Every key has all four of person, week start, schedule and schedule type.
-enum class HoursKey {
+enum class HoursKey : std::uint8_t {
     PersonWeek = 1,  ///< person, week, schedule, type
     PersonSchedule,  ///< person, schedule, type, week
     PersonType,      ///< person, type, schedule, week

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/db/tables/record_table.h"
 
 namespace hv {
@@ -7,7 +9,7 @@ namespace hv {
 class TLabelList;
 
 /// The key value, which is 0, and then the code.
-enum class LabelKey { Code = 1 };
+enum class LabelKey : std::uint8_t { Code = 1 };
 
 /// One of the seven code tables. Opening an empty one gives it its default code.
 class TDLabel : public TRecordTable<tLabelData, LabelKey> {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/db/tables/record_table.h"
 
 namespace hv {
 
 class TLimitsList;
 
-enum class LimitsKey { ScheduleType = 1 };
+enum class LimitsKey : std::uint8_t { ScheduleType = 1 };
 
 /// LIMITS: the rules of each schedule type. Opening it empty gives it the default rules for type 0.
 class TDLimits : public TRecordTable<tLimitsData, LimitsKey> {

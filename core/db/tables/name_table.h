@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/db/tables/record_table.h"
 
 namespace hv {
 
 /// A name is last name, first name and initial, whatever their case, and then the id.
-enum class NameKey { Id = 1, Name, GroupName, TitleName };
+enum class NameKey : std::uint8_t { Id = 1, Name, GroupName, TitleName };
 
 /// NAME: the people. Adding one gives them the id after the highest; beyond `kLastPersonId` the user is told
 /// and the answer is `TBL_ERROR`.
@@ -20,7 +22,7 @@ private:
     TableResult AddRecord() override;
 };
 
-enum class PersInfoKey { Person = 1 };
+enum class PersInfoKey : std::uint8_t { Person = 1 };
 
 /// PERSINFO: one record of address and dates for each person.
 class TDPersInfo : public TRecordTable<tPersInfoData, PersInfoKey> {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/db/tables/record_table.h"
 
 namespace hv {
 
-enum class NotesKey { Person = 1 };
+enum class NotesKey : std::uint8_t { Person = 1 };
 
 /// NOTES: at most one text, of any length, for each person. Writing leaves the change counter as it is.
 class TDNotes : public TRecordTable<TNotesData, NotesKey> {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/db/tables/record_table.h"
 
 namespace hv {
@@ -7,7 +9,7 @@ namespace hv {
 class TPeopleList;
 class TPeopleListList;
 
-enum class ListInfoKey { List = 1 };
+enum class ListInfoKey : std::uint8_t { List = 1 };
 
 /// LISTINFO: the people lists, without their members.
 class TDPeopleListInfo : public TRecordTable<tListInfoData, ListInfoKey> {
@@ -18,7 +20,7 @@ public:
     void LoadAll(TPeopleListList& lists);
 };
 
-enum class MemberKey { ListPerson = 1, PersonList };
+enum class MemberKey : std::uint8_t { ListPerson = 1, PersonList };
 
 /// PPLLIST: who is on which people list.
 class TDPeopleList : public TRecordTable<tListMemberData, MemberKey> {

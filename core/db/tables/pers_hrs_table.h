@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/db/tables/record_table.h"
 
 namespace hv {
@@ -8,7 +10,7 @@ class TPersHrsList;
 class TProgressDialog;
 class TSchedFilter;
 
-enum class PersHrsKey { Person = 1, Id, Start, GroupStart, End, GroupEnd };
+enum class PersHrsKey : std::uint8_t { Person = 1, Id, Start, GroupStart, End, GroupEnd };
 
 /// PERSHRS: the typical week of each person, at least one row for each weekday. The operations below open the
 /// table if need be.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/db/tables/record_table.h"
@@ -11,10 +12,10 @@ class TNameList;
 class TSchedFilter;
 class TShiftList;
 
-enum class ShiftKey { Id = 1, Start, ScheduleStart, PersonStart, End, ScheduleEnd };
+enum class ShiftKey : std::uint8_t { Id = 1, Start, ScheduleStart, PersonStart, End, ScheduleEnd };
 
 /// Which shifts belong to a span of time.
-enum class SpanMode {
+enum class SpanMode : std::uint8_t {
     OwningDay,  ///< Those whose owning date lies in it.
     Overlap,    ///< Those that share any time with it. No shift lasts longer than a day.
 };

@@ -16,7 +16,7 @@ struct tBackupFormat;
 struct tRecord;
 
 /// What is wrong with the files or the disk is no result: it is shown, and raised as a `THVError`.
-enum TableResult : int {
+enum TableResult : std::uint8_t {
     TBL_OK = 0,
     TBL_NOT_FOUND = 1,
     TBL_CONFLICT = 3,  ///< The record exists already, or was changed since it was read. Nothing was written.

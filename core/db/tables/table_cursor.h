@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace hv {
 /// A forward walk through the images of an open table, with a position that nobody else moves.
 class TTableCursor {
 public:
-    enum class Extent {
+    enum class Extent : std::uint8_t {
         From,  ///< From the first record at or after the values to the end of the table.
         With,  ///< The records that have the values.
     };

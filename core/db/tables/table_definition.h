@@ -2,13 +2,14 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/isam/record_manager.h"
 
 namespace hv {
 
 /// The numbers are those of the tables' blocks in a backup. There is no table 16.
-enum TableKind : int {
+enum TableKind : std::uint8_t {
     DB_SHIFT,
     DB_NAME,
     DB_TITLE,

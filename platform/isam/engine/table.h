@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 
 namespace hv::isam {
 
-enum class Direction { Forward, Backward };
+enum class Direction : std::uint8_t { Forward, Backward };
 
 /// Where a walk stands in one key.
 struct Position {
@@ -28,7 +29,7 @@ struct Position {
 /// Both files carry a stamp that each commit renews; an index with another stamp belongs to other data.
 class Table {
 public:
-    enum class Mode { Open, Create, Reindex, Salvage };
+    enum class Mode : std::uint8_t { Open, Create, Reindex, Salvage };
     Table(TableFiles files, const FileDefinition& definition, Mode mode);
 
     const std::string& Name() const { return files_.name; }

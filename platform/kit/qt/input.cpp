@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QWindow>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -40,7 +41,7 @@ struct Waiting {
 
 /// Who gets the mouse from a press to its release.
 struct Grab {
-    enum class Owner { Nobody, Object, Qt, Dropped };
+    enum class Owner : std::uint8_t { Nobody, Object, Qt, Dropped };
 
     Owner owner = Owner::Nobody;
     Qt::MouseButton button = Qt::NoButton;

@@ -2,9 +2,11 @@
 
 #include "core/db/backup/backup_writer.h"
 #include "core/db/backup/restore.h"
+#include "core/db/database.h"
 #include "core/db/tables/table.h"
 #include "core/services/messages.h"
 #include "core/services/progress.h"
+#include "core/services/prompts.h"
 #include "platform/os/encoding.h"
 #include "texts/backup.h"
 
@@ -16,6 +18,11 @@ TBackupCmd::TBackupCmd(std::function<void()> deliverWaitingEvents)
 }
 
 EditResult TBackupCmd::DoBackup() {
+    if (IsDatabaseFile(path_)) {
+        ShowMessageText(Msg::BackupTitle,
+                        MessageText(Msg::BackupOverDatabase, os::PathText(path_.filename())));
+        return EditResult::NothingDone;
+    }
     TProgressDialog progress(Msg::BackupTitle, MessageText(Msg::BackupProgress, os::PathText(path_)),
                              Cancellable::No);
     return BkupDB(path_, progress) ? EditResult::Done : EditResult::NothingDone;

@@ -19,7 +19,8 @@ public:
 
     void SetFileName(std::filesystem::path path) { path_ = std::move(path); }
 
-    /// Both tell the user of a failure, which leaves the file, or the database, as it was.
+    /// Both tell the user of a failure, which leaves the file, or the database, as it was. A backup is never
+    /// written over a file of the database.
     EditResult DoBackup() override;
     EditResult DoRestore() override;
 

@@ -8,8 +8,6 @@
 namespace hv {
 namespace {
 
-constexpr std::string_view kStampFile = "COUNTED.DAT";
-
 std::string PresentStamp() {
     tByteWriter stamp;
     stamp.WriteInt16(Config().settings.weekStartDay);
@@ -21,12 +19,12 @@ std::string PresentStamp() {
 }  // namespace
 
 bool IsCountingStampCurrent() {
-    THVFile file(DataDirectory() / kStampFile, FileErrors::Quiet);
+    THVFile file(DataDirectory() / kCountingStampFile, FileErrors::Quiet);
     return file.Open(FileMode::Read) && file.ReadRest() == PresentStamp();
 }
 
 void SaveCountingStamp(const std::filesystem::path& directory) {
-    THVFile file(directory / kStampFile, FileErrors::Quiet);
+    THVFile file(directory / kCountingStampFile, FileErrors::Quiet);
     if (file.Open(FileMode::Replace) && file.Write(PresentStamp()) && file.Commit()) return;
     // The earlier stamp would pass again if the settings changed back.
     file.Delete();

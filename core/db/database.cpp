@@ -1,5 +1,7 @@
 #include "core/db/database.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "core/db/backup/staged_database.h"
@@ -9,10 +11,12 @@
 #include "core/db/tables/hours_table.h"
 #include "core/db/tables/isam_library.h"
 #include "core/db/tables/pers_hrs_table.h"
+#include "core/db/tables/table_definition.h"
 #include "core/db/tables/table_layer.h"
 #include "core/services/directories.h"
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
+#include "core/services/text_utils.h"
 #include "platform/os/directory_lock.h"
 #include "platform/os/encoding.h"
 #include "texts/database.h"
@@ -35,6 +39,11 @@ void UnderWaitMessage(Work work) {
     ShowWaitMessage(Msg::RebuildingTables);
     const ScopeExit hide(HideWaitMessage);
     work();
+}
+
+bool IsInFolder(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::equivalent(file.parent_path(), folder, error);
 }
 
 bool HoursAreInDoubt(bool countedOtherwise) {
@@ -98,6 +107,28 @@ void DeleteDatabase() {
     Config().DefaultPrefs();
     Config().DefaultState();
     Config().DefaultSettings();
+}
+
+bool IsTableFile(std::string_view name) {
+    return std::ranges::any_of(kTableKinds, [&](TableKind kind) {
+        const std::string table = DefinitionOf(kind).name;
+        return std::ranges::any_of(std::array{".DAT", ".IDX"}, [&](std::string_view extension) {
+            const std::string file = table + std::string(extension);
+            return name.size() >= file.size() && EqualIgnoringCase(name.substr(0, file.size()), file);
+        });
+    });
+}
+
+bool IsDatabaseFile(const std::filesystem::path& path) {
+    // What a link leads to is what would be written over.
+    std::error_code error;
+    std::filesystem::path file = std::filesystem::weakly_canonical(path, error);
+    if (error) file = std::filesystem::absolute(path, error);
+    const std::string name = file.filename().string();
+    const auto named = [&](std::string_view other) { return EqualIgnoringCase(name, other); };
+    if (IsInFolder(file, ProgramDirectory()) && named(kPrefsFile)) return true;
+    return IsInFolder(file, DataDirectory()) && (IsTableFile(name) || named(kSettingsFile) ||
+                                                 named(kCountingStampFile) || named(isam::kCommitMarkerFile));
 }
 
 void RebuildAllTables() {

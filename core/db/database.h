@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <string_view>
+
 // The database as a whole: the table files in the data directory, and the configuration that says what state
 // they are in. The functions that start the record manager load its library if that has not been done.
 namespace hv {
@@ -23,6 +26,13 @@ void CloseDatabase();
 
 /// Removes all tables and both configuration files, and resets the configuration. Leaves the database closed.
 void DeleteDatabase();
+
+/// Whether the name is that of a table's file, or of one of their journals, whatever its case.
+bool IsTableFile(std::string_view name);
+
+/// Whether the database keeps its tables, its settings, its preferences or its state in that file, whatever
+/// the case of its name. A table's journals count too.
+bool IsDatabaseFile(const std::filesystem::path& file);
 
 /// "Reindex Tables" of the debug menu.
 void RebuildAllTables();

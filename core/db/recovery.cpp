@@ -111,15 +111,6 @@ void CopyDatabaseToDebug() {
     RaiseError(AlreadyShown(FILE_ERR_WRITE));
 }
 
-/// A table's two files, or one of their journals.
-bool IsTableFile(const fs::path& file) {
-    const std::string name = file.filename();
-    return std::ranges::any_of(kTableKinds, [&](TableKind kind) {
-        const std::string table = DefinitionOf(kind).name;
-        return name.starts_with(table + ".DAT") || name.starts_with(table + ".IDX");
-    });
-}
-
 fs::path GatheringFolder() {
     return DataDirectory() / "DAMAGED.TMP";
 }
@@ -132,7 +123,7 @@ fs::path MoveDatabaseAside() {
     const std::vector<fs::path> files{fs::directory_iterator(DataDirectory(), error), {}};
     if (error) THVFile(DataDirectory()).SetError(FILE_ERR_READ);
     for (const fs::path& file : files)
-        if (IsTableFile(file)) MoveFile(file, gathered / file.filename());
+        if (IsTableFile(file.filename().string())) MoveFile(file, gathered / file.filename());
 
     // Whoever puts the files back gets another recovery.
     TConfig config = Config();

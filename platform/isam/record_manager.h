@@ -57,6 +57,8 @@ inline constexpr std::size_t kReservedBytes = 2;
 inline constexpr std::size_t kDuplicateSuffixBytes = 4;
 /// Key 0 is the data file itself. It can be walked forwards only, in the order of adding.
 inline constexpr int kPhysicalOrder = 0;
+/// The file beside the tables that covers a commit of several of them.
+inline constexpr const char* kCommitMarkerFile = "COMMIT.MRK";
 
 /// One use of an open table. It has a position of its own in each key.
 using FileNumber = int;

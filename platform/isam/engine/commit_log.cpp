@@ -84,7 +84,7 @@ void UnlessDamaged(Action action) {
 }  // namespace
 
 CommitLog::CommitLog(std::filesystem::path directory)
-    : directory_(std::move(directory)), path_(directory_ / "COMMIT.MRK") {}
+    : directory_(std::move(directory)), path_(directory_ / kCommitMarkerFile) {}
 
 bool CommitLog::Exists() const {
     return std::filesystem::exists(path_);

@@ -368,5 +368,22 @@ TEST_F(Backup, FoldersThatDoNotFitThePreferencesBlockAreLeftOut) {
     EXPECT_EQ(Config().prefs, tPreferences{.clock24 = false});
 }
 
+TEST_F(Backup, IsNeverWrittenOverAFileOfTheDatabase) {
+    FillEveryTable();
+    const Snapshot before = TakeSnapshot();
+    const TConfig config = Config();
+    std::filesystem::create_symlink(DataDirectory() / "HOURS.DAT", temp / "link.hvb");
+    for (const std::filesystem::path& target :
+         {DataDirectory() / "SHIFT.DAT", DataDirectory() / "name.idx", DataDirectory() / "SETTINGS.DAT",
+          DataDirectory() / "." / "COUNTED.DAT", ProgramDirectory() / "PREF.DAT", temp / "link.hvb"}) {
+        EXPECT_FALSE(BackUp(target)) << target;
+        EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::BackupTitle)) << target;
+    }
+    Restart();
+    EXPECT_TRUE(DatabaseIs(before));
+    EXPECT_EQ(Config().settings, config.settings);
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
 }  // namespace
 }  // namespace hv::test

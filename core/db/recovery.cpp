@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/db/backup/backup_writer.h"
@@ -143,7 +144,7 @@ fs::path MoveDatabaseAside() {
 }
 
 /// Whether the recovery was tried and failed, or the user chose not to try it again.
-enum class Afresh { GivenUp, Chosen };
+enum class Afresh : std::uint8_t { GivenUp, Chosen };
 
 void StartAfresh(Afresh why) {
     EndRecordManager();

@@ -133,7 +133,12 @@ constexpr Action kActions[] = {
     {CMD_RESOURCES, TResourceWindow::Show},
     {CMD_TEST_ERROR, TestSignal1},
     {CMD_CHECK_DB, [] { CheckDatabase(); }, kEditMemoryKb},
-    {CMD_RECALC_HOURS, [] { RecalcHourlyTotals(); }, kEditMemoryKb},
+    {CMD_RECALC_HOURS,
+     [] {
+         RecalcHourlyTotals();
+         BroadcastChange(NOTE_RELOAD_ALL);
+     },
+     kEditMemoryKb},
     {CMD_REINDEX, RebuildAllTables, kEditMemoryKb},
     {CMD_REDRAW_ON, [] { BroadcastChange(NOTE_REDRAW_ON); }},
     {CMD_TIGHTEN_FONTS, AskFontScale},

@@ -18,7 +18,8 @@ inline constexpr int kRepairAllOfStep = 20;
 /// repair each. After repairs it reloads the store and announces `NOTE_RELOAD_ALL`.
 CheckResult CheckDatabase();
 
-/// Computes the weekly hours anew from the shifts, under a progress box.
+/// Computes the weekly hours anew from the shifts, under a progress box. It announces nothing: the windows
+/// show the new totals after a `NOTE_RELOAD_ALL`.
 void RecalcHourlyTotals();
 
 }  // namespace hv

@@ -120,6 +120,16 @@ TEST_F(SchedulerTest, BarsGridCoverageAndTotalsAgree) {
     EXPECT_THAT(app.MenuItems("Scheduler>Show Totals"), ElementsAre("*Day", "Week"));
 }
 
+TEST_F(SchedulerTest, ShowsTheWeeklyHoursThatTheMaintenanceItemComputesAnew) {
+    setenv("HVTEST", "1", 1);
+    // A shift stored without its weekly hours, as a damaged table would have it.
+    Start([&] { TOpen<TDShift>().Add(MakeShift(ben, At(kMonday + 2, 8), At(kMonday + 2, 12))); });
+    unsetenv("HVTEST");
+    EXPECT_EQ(TextOf(bens, kWeekHours), "6.00");
+    app.Menu("Help>Recalc Hourly Totals");
+    EXPECT_EQ(TextOf(bens, kWeekHours), "10.00");
+}
+
 TEST_F(SchedulerTest, ADraggedShiftShowsItsTimesOnTheWayAndIsKept) {
     Start();
     const Spot grip = Bar(adas);

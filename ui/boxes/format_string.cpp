@@ -111,6 +111,9 @@ private:
     void GoToNextTab() {
         if (nextTab_ >= tabStops_.size()) InternalError();
         if (at_.x != lineStart_ || nextTab_ > 0) result_.plainText_ += ' ';
+        // What stands before the first tab, such as a field's label, ends a blank short of the tab.
+        if (nextTab_ == 0 && at_.x != lineStart_)
+            tabbedReach_ = std::max(tabbedReach_, at_.x - lineStart_ + WidthOf(" ") - tabStops_[0]);
         at_.x = tabOrigin_ + tabStops_[nextTab_++];
         tabPending_ = true;
     }

@@ -1,5 +1,6 @@
 #include "ui/boxes/wait_box.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "ui/bevel.h"
@@ -7,12 +8,22 @@
 namespace hv {
 namespace {
 
-constexpr Size kSize{400, 200};
 constexpr int kMargin = 24;
+
+/// The text with a margin all round.
+Size SizeFor(std::string_view text) {
+    Size size{0, 2 * kMargin};
+    for (const auto line : std::views::split(text, '\n')) {
+        size.width = std::max(size.width, kit::TextWidth(kBoldFont, {line.begin(), line.end()}));
+        size.height += kit::TextHeight(kBoldFont);
+    }
+    size.width += 2 * kMargin;
+    return size;
+}
 
 }  // namespace
 
-TDialog::TDialog(std::string_view text) : Window(Rect::At({}, kSize)), text_(text) {
+TDialog::TDialog(std::string_view text) : Window(Rect::At({}, SizeFor(text))), text_(text) {
     SetStyle(kit::WindowStyle::Bare);
     CentreOnScreen();
     loop_.emplace(*this).Poll();

@@ -119,6 +119,7 @@ TEST_F(Boxes, AProgressBoxLetsOnlyCancelThrough) {
 TEST_F(Boxes, TheWaitBoxShowsAtOnceAndGoes) {
     ShowWaitText("Rebuilding.\nPlease wait.");
     EXPECT_EQ(TextsOf(*manager.KeyboardWindow()), (Texts{"Rebuilding.", "Please wait."}));
+    EXPECT_LT(manager.KeyboardWindow()->Width(), 200) << "it fits its text";
     HideWaitMessage();
     EXPECT_EQ(manager.KeyboardWindow(), &window);
 }

@@ -48,6 +48,14 @@ TEST_F(FormatString, TabsCountFromTheMiddleAndWidenBothSides) {
     EXPECT_EQ(TFormatString(text).Extent().width, 2 * (100 + items[0].box.Width()));
 }
 
+TEST_F(FormatString, ALabelBeforeATabEndsLeftOfTheField) {
+    const std::string text = Coded("Short\n^x0 First byte to overwrite:^t^f12,90");
+    const TFormatString placed(text, {}, TFormatString(text).Extent().width / 2);
+    const auto& items = placed.Items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_LT(items[1].box.right + ExtentOf(" ").width / 2, items[2].box.left);
+}
+
 TEST_F(FormatString, NumbersBlanksAndLines) {
     const int line = ExtentOf("x").height;
     EXPECT_EQ(ItemsOf("^x5   word").at(0).text, " word");

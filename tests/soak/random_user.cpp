@@ -337,12 +337,12 @@ void RandomUser::TurnWheel() {
     const Place place =
         bar ? Place{bar->window(), bar->mapToGlobal(QPoint(Below(bar->width()), Below(bar->height())))}
             : AnyPlace();
+    const QPointer<QWidget> view = bar ? bar->parentWidget() : nullptr;
     const int notches = Below(11) - 5;
-    for (int turns = 1 + Below(3); turns > 0; --turns) {
+    for (int turns = 1 + Below(3); turns > 0 && place.window; --turns) {
         Say("turn the wheel by " + std::to_string(notches) + " at " + Describe(place));
         Send(place, [=](const Spot& spot) { send::Wheel(spot, notches); });
     }
-    const QPointer<QWidget> view = bar ? bar->parentWidget() : nullptr;
     if (!view || !view->isVisible() || !app_.IsRunning() || FrontBox() || OneIn(2)) return;
     if (const std::vector<ShownText> texts = TextsIn(*view); !texts.empty()) {
         const Place choice{view->window(), AnyOf(texts).box.center()};

@@ -68,10 +68,9 @@ enum NoteCode : int {
     NOTE_CLOSE_ALL_WINDOWS = 465,
 
     // Settings.
-    NOTE_CODE_REMOVED = 540,     ///< code list and code
-    NOTE_CODE_SAVED = 550,       ///< code list and code
-    NOTE_CODE_SELECTED = 560,    ///< code list and code
-    NOTE_CODE_DESELECTED = 570,  ///< code list and code
+    NOTE_CODE_REMOVED = 540,   ///< code list and code
+    NOTE_CODE_SAVED = 550,     ///< code list and code
+    NOTE_CODE_SELECTED = 560,  ///< code list and code
     NOTE_AUTOBREAK_CHANGED = 580,
     NOTE_WEEKSTART_CHANGED = 590,  ///< the weekday
     NOTE_GRID1_SCALE = 605,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/db/records.h"
 #include "core/lists/list.h"
 

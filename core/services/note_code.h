@@ -55,10 +55,9 @@ enum NoteCode : int {
     NOTE_PEOPLE_TICKED = 765,  ///< how many
 
     // People lists.
-    NOTE_LIST_SAVED = 152,       ///< tPeopleListData
-    NOTE_LIST_REMOVED = 154,     ///< tPeopleListData
-    NOTE_LIST_SELECTED = 155,    ///< tPeopleListData
-    NOTE_LIST_DESELECTED = 156,  ///< tPeopleListData
+    NOTE_LIST_SAVED = 152,     ///< tPeopleListData
+    NOTE_LIST_REMOVED = 154,   ///< tPeopleListData
+    NOTE_LIST_SELECTED = 155,  ///< tPeopleListData
     NOTE_LISTS_RELOAD = 158,
 
     // Requests to the window manager: each carries a WindowId, but for the last.

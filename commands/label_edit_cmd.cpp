@@ -84,14 +84,6 @@ void TLabelEditCmd::SelectCode(CodeId code, SelectMode mode) {
     currentCode_ = code;
 }
 
-void TLabelEditCmd::DeselectCode(SelectMode mode) {
-    const tLabelData* label = list_.FindCode(currentCode_);
-    if (label && mode == SelectMode::Announce) {
-        BroadcastChange(NOTE_CODE_DESELECTED, tCodeNote{type_, *label}, NoteMode::Queued);
-    }
-    currentCode_ = kNoCode;
-}
-
 void TLabelEditCmd::NotifyCodeSelected(const tLabelData& label) const {
     AnnounceWhenCommitted(ChangeNote(NOTE_CODE_SELECTED, tCodeNote{type_, label}), NoteMode::Queued);
 }

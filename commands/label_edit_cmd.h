@@ -21,7 +21,6 @@ public:
     /// `kNoCode` while none is selected.
     CodeId CurrentCode() const { return currentCode_; }
     void SelectCode(CodeId code, SelectMode mode);
-    void DeselectCode(SelectMode mode);
     void NotifyCodeSelected(const tLabelData& label) const;
 
     /// What `DoAdd` and `DoChange` write. Before an add, give it a free code and a name.

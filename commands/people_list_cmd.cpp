@@ -65,16 +65,8 @@ void TPeopleListCmd::Load(ListId listId) {
 
 void TPeopleListCmd::Select(ListId listId, SelectMode mode) {
     Load(listId);
-    AnnounceSelection(NOTE_LIST_SELECTED, mode);
-}
-
-void TPeopleListCmd::Deselect(SelectMode mode) {
-    Load(kNoList);
-    AnnounceSelection(NOTE_LIST_DESELECTED, mode);
-}
-
-void TPeopleListCmd::AnnounceSelection(NoteCode note, SelectMode mode) const {
-    if (mode == SelectMode::Announce) AnnounceWhenCommitted(ChangeNote(note, list_), NoteMode::Queued);
+    if (mode == SelectMode::Announce)
+        AnnounceWhenCommitted(ChangeNote(NOTE_LIST_SELECTED, list_), NoteMode::Queued);
 }
 
 bool TPeopleListCmd::IsInfoChanged() const {
@@ -87,31 +79,6 @@ bool TPeopleListCmd::IsMembersChanged() const {
     if (!stored) return !list_.members.IsEmpty();
     return stored->Count() != list_.members.Count() ||
            !std::ranges::all_of(list_.members, [&](PersonId id) { return stored->Contains(id); });
-}
-
-void TPeopleListCmd::BeginTyping() {
-    currentName_ = previousName_ = typedName_ = list_.name.Str();
-}
-
-EditResult TPeopleListCmd::DoTyping() {
-    if (typedName_ != currentName_) previousName_ = std::exchange(currentName_, typedName_);
-    return EditResult::Done;
-}
-
-EditResult TPeopleListCmd::UndoTyping() {
-    currentName_ = typedName_ = previousName_;
-    return EditResult::Done;
-}
-
-EditResult TPeopleListCmd::CommitTyping() {
-    const auto nameBefore = list_.name;
-    list_.name = currentName_;
-    const EditResult result = Change(DispatchMode::Now);
-    if (result != EditResult::Done) {
-        list_.name = nameBefore;
-        BeginTyping();
-    }
-    return result;
 }
 
 EditResult TPeopleListCmd::DoDelete() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "commands/edit_cmd.h"
 #include "core/lists/people_list_list.h"
 
@@ -24,18 +22,10 @@ public:
     /// done before can be undone.
     void Load(ListId listId);
     void Select(ListId listId, SelectMode mode);
-    void Deselect(SelectMode mode);
 
     /// Whether the copy differs from the store's list.
     bool IsInfoChanged() const;
     bool IsMembersChanged() const;
-
-    /// Renaming: `BeginTyping`, then a new `TypedName()` and a run of `CMD_TYPING` for each step, then
-    /// `CommitTyping`. A commit that fails puts the list's name back.
-    void BeginTyping();
-    std::string& TypedName() { return typedName_; }
-    bool IsNameUnchanged() const { return list_.name == currentName_; }
-    EditResult CommitTyping();
 
     /// Deletes the current list and selects the next one, which ends the chance to undo.
     EditResult DoDelete() override;
@@ -44,8 +34,6 @@ public:
     EditResult UndoChange() override;
     EditResult DoAdd() override { return AddList(list_); }
     EditResult UndoAdd() override { return RemoveList(saved_.listId); }
-    EditResult DoTyping() override;
-    EditResult UndoTyping() override;
 
     void UpdateMenus() override;
     bool HasSelection() const override { return CurrentId() != kNoList; }
@@ -55,13 +43,9 @@ private:
     EditResult RewriteList(const tPeopleListData& list);
     EditResult RemoveList(ListId listId);
     void FinishSaving(const tListInfoData& written, const TPeopleList& members);
-    void AnnounceSelection(NoteCode note, SelectMode mode) const;
 
     tPeopleListData list_;
     tPeopleListData saved_;  ///< Before the last change or delete, or as added.
-    std::string currentName_;
-    std::string previousName_;
-    std::string typedName_;
 };
 
 /// Deletes a list's records within the running batch, without a note.

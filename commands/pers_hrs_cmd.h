@@ -35,7 +35,6 @@ public:
     void SetWeekdays(int first, int last);
     int FirstWeekday() const { return firstWeekday_; }
 
-    unsigned CheckFlags() const { return checkFlags_; }
     void SetCheckFlags(unsigned flags) { checkFlags_ = flags; }
 
     /// Reads the rows, or makes a day off for each weekday of the blank person. Nothing can be undone.

@@ -65,12 +65,6 @@ bool TShiftEditCmd::BreakInSpan(const tShiftData& shift, int n) const {
            shift.breaks[n].PlusMinutes(shift.BreakLength(n)) > spanStart_;
 }
 
-bool TShiftEditCmd::AnyBreakInSpan(const tShiftData& shift) const {
-    for (int n = 0; n < shift.BreakCount(); ++n)
-        if (BreakInSpan(shift, n)) return true;
-    return false;
-}
-
 PartMask TShiftEditCmd::EditableParts(const TShiftElement& selected) const {
     if (!breaksView_) return selected.parts;
     PartMask shown = 0;

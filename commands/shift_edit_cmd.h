@@ -42,7 +42,6 @@ public:
 
     /// Whether a break is set and shares time with the span.
     bool BreakInSpan(const tShiftData& shift, int n) const;
-    bool AnyBreakInSpan(const tShiftData& shift) const;
 
     /// Replaces the list by the stored shifts of the filter and the span.
     void LoadShifts(TShiftList& shifts) const;

@@ -39,12 +39,6 @@ bool TDayRangeList::OverlapsList(const TDayRangeList& other) const {
     return std::ranges::any_of(other, [&](tDayRange range) { return Overlaps(range); });
 }
 
-int TDayRangeList::NextDay(int day) const {
-    if (!Contains(day)) return day;
-    const auto next = FirstReaching(day + 1);
-    return next == end() ? kEnd : std::max(day + 1, next->first);
-}
-
 int TDayRangeList::DayCount() const {
     int count = 0;
     for (const tDayRange& range : *this) count += range.last - range.first + 1;

@@ -36,7 +36,7 @@ constexpr tDayRange RangeUnite(tDayRange a, tDayRange b) {
 /// A set of days, kept as ranges in date order that neither overlap nor touch.
 class TDayRangeList : public TList<tDayRange> {
 public:
-    /// What FirstDay, LastDay and NextDay answer when there is no such day.
+    /// What FirstDay and LastDay answer when there is no day.
     static constexpr int kEnd = -1;
 
     void AddRange(int first, int last);
@@ -53,9 +53,6 @@ public:
 
     int FirstDay() const { return IsEmpty() ? kEnd : Front()->first; }
     int LastDay() const { return IsEmpty() ? kEnd : Back()->last; }
-
-    /// The day of the set that follows `day`. A day that is not in the set is returned as it is.
-    int NextDay(int day) const;
 
     int DayCount() const;
 

@@ -7,21 +7,6 @@ void THistoryList::SetPersonId(PersonId person) {
     Reindex();
 }
 
-THistoryData* THistoryList::FirstInRange(DayNumber from, DayNumber to) {
-    THistoryData* entry = First();
-    while (entry != nullptr && entry->day < from) entry = Next();
-
-    const bool found = entry != nullptr && (entry->day == from || entry->day <= to);
-    rangeEnd_ = found ? std::optional(to) : std::nullopt;
-    return found ? entry : nullptr;
-}
-
-THistoryData* THistoryList::NextInRange() {
-    if (!rangeEnd_) InternalError();
-    THistoryData* entry = Next();
-    return entry != nullptr && entry->day <= *rangeEnd_ ? entry : nullptr;
-}
-
 int THistoryList::Compare(const THistoryData& added, const THistoryData& present) const {
     if (added.personId != present.personId) return added.personId - present.personId;
     const int days = added.day - present.day;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "core/db/records.h"
 #include "core/lists/list.h"
@@ -35,11 +34,6 @@ public:
     /// Gives every record to one person.
     void SetPersonId(PersonId person);
 
-    /// Walk the cursor over the days from `from` to `to` of a list of one person in day order; null at the
-    /// end. It is an internal error to go on after FirstInRange found nothing.
-    THistoryData* FirstInRange(DayNumber from, DayNumber to);
-    THistoryData* NextInRange();
-
 private:
     int Compare(const THistoryData& added, const THistoryData& present) const override;
     std::int64_t KeyOf(const THistoryData& entry) const override {
@@ -49,7 +43,6 @@ private:
     Position SearchEntry(PersonId person, DayNumber day, CodeId code) const;
 
     HistoryOrder order_ = HistoryOrder::ByDay;
-    std::optional<DayNumber> rangeEnd_;
 };
 
 }  // namespace hv

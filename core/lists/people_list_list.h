@@ -17,7 +17,6 @@ struct tPeopleListData : tListInfoData {
 /// People lists in the order of their names, whatever their case, found by their id.
 class TPeopleListList : public TList<tPeopleListData> {
 public:
-    tPeopleListData* FindList(ListId id) { return Found(SearchKey(id)); }
     const tPeopleListData* FindList(ListId id) const { return Found(SearchKey(id)); }
 
     /// Returns whether the list was there.

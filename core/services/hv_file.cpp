@@ -126,12 +126,6 @@ std::optional<std::string> THVFile::ReadRest() {
     return Read(std::max<std::int64_t>(Length() - Tell(), 0));
 }
 
-std::optional<std::uint32_t> THVFile::ReadLong() {
-    const std::optional<std::string> bytes = Read(4);
-    if (!bytes) return std::nullopt;
-    return tByteReader(*bytes).ReadInt32();
-}
-
 std::optional<std::string> THVFile::ReadLine() {
     std::string line;
     for (int byte = 0; stream_ && (byte = getc_unlocked(stream_)) != EOF;) {
@@ -195,12 +189,6 @@ bool THVFile::WriteCRC(std::int64_t position, std::int64_t start, std::int64_t e
     const std::int64_t before = Tell();
     const std::optional<std::uint32_t> crc = CalculateCRC(start, end);
     return crc && Seek(position) && WriteLong(*crc) && Seek(before);
-}
-
-bool THVFile::CheckCRC(std::int64_t position, std::int64_t start, std::int64_t end) {
-    const std::int64_t before = Tell();
-    const std::optional<std::uint32_t> stored = Seek(position) ? ReadLong() : std::nullopt;
-    return Seek(before) && stored && stored == CalculateCRC(start, end);
 }
 
 void THVFile::SetError(ErrorCode code) {

@@ -54,7 +54,6 @@ public:
     /// Exactly `count` bytes. A file that ends before them is a read error.
     std::optional<std::string> Read(std::size_t count);
     std::optional<std::string> ReadRest();
-    std::optional<std::uint32_t> ReadLong();
 
     /// The next line, however long. A line feed that ends it is kept, a carriage return that ends it is not.
     /// Nothing at the end of the file.
@@ -72,10 +71,9 @@ public:
     static constexpr std::int64_t kToEnd = -1;
 
     /// The CRC-32 of the bytes from `start` to before `end`, without the final inversion.
-    /// These three leave the file's position as it was.
+    /// These two leave the file's position as it was.
     std::optional<std::uint32_t> CalculateCRC(std::int64_t start, std::int64_t end = kToEnd);
     bool WriteCRC(std::int64_t position, std::int64_t start, std::int64_t end = kToEnd);
-    bool CheckCRC(std::int64_t position, std::int64_t start, std::int64_t end = kToEnd);
 
     /// Treats a fault that the caller found in the content as one of the file's own.
     void SetError(ErrorCode code);

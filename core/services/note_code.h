@@ -57,10 +57,9 @@ enum NoteCode : std::uint16_t {
     NOTE_PEOPLE_TICKED = 765,  ///< how many
 
     // People lists.
-    NOTE_LIST_SAVED = 152,       ///< tPeopleListData
-    NOTE_LIST_REMOVED = 154,     ///< tPeopleListData
-    NOTE_LIST_SELECTED = 155,    ///< tPeopleListData
-    NOTE_LIST_DESELECTED = 156,  ///< tPeopleListData
+    NOTE_LIST_SAVED = 152,     ///< tPeopleListData
+    NOTE_LIST_REMOVED = 154,   ///< tPeopleListData
+    NOTE_LIST_SELECTED = 155,  ///< tPeopleListData
     NOTE_LISTS_RELOAD = 158,
 
     // Requests to the window manager: each carries a WindowId, but for the last.
@@ -70,10 +69,9 @@ enum NoteCode : std::uint16_t {
     NOTE_CLOSE_ALL_WINDOWS = 465,
 
     // Settings.
-    NOTE_CODE_REMOVED = 540,     ///< code list and code
-    NOTE_CODE_SAVED = 550,       ///< code list and code
-    NOTE_CODE_SELECTED = 560,    ///< code list and code
-    NOTE_CODE_DESELECTED = 570,  ///< code list and code
+    NOTE_CODE_REMOVED = 540,   ///< code list and code
+    NOTE_CODE_SAVED = 550,     ///< code list and code
+    NOTE_CODE_SELECTED = 560,  ///< code list and code
     NOTE_AUTOBREAK_CHANGED = 580,
     NOTE_WEEKSTART_CHANGED = 590,  ///< the weekday
     NOTE_GRID1_SCALE = 605,

@@ -25,7 +25,6 @@ public:
     MessageResult Paginate(THVFile& file, TProgressDialog* progress = nullptr);
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
-    DocumentY DocumentHeight() const { return PageTop(PageCount()) - 1; }
     int BodyWidth() const { return layout_.BodyWidth(); }
 
     void RenderPage(int page);

@@ -77,23 +77,6 @@ TEST_F(PeopleLists, DeletingSelectsTheNextListAndCannotBeUndone) {
     EXPECT_EQ(CountTableRecords(DB_PPLLIST), 0);
 }
 
-TEST_F(PeopleLists, ARenameThatFailsPutsTheNameBack) {
-    command.Load(AddPeopleList("Crew", {ivy}));
-    const auto rename = [&](const char* name) {
-        command.BeginTyping();
-        command.TypedName() = name;
-        loop.Run(command, CMD_TYPING);
-        EXPECT_FALSE(command.IsNameUnchanged());
-        command.CommitTyping();
-        return loop.Settle();
-    };
-    EXPECT_EQ(rename("Team"), kDone);
-    ChangeBehindTheBack<TDPeopleListInfo>(command.List().Info());
-    EXPECT_EQ(rename("Gang"), kNothingDone);
-    EXPECT_EQ(command.TypedName(), "Team");
-    EXPECT_EQ(Lists(), "Team:1 ");
-}
-
 TEST_F(PeopleLists, ThereIsOneListOfSelectedPeople) {
     const ListId crew = AddPeopleList("Crew", {ivy});
     TPeopleList people;

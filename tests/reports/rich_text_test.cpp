@@ -141,7 +141,6 @@ TEST_F(RichText, BreaksPages) {
 TEST_F(RichText, RepeatsHeaderAndFooterAndDrawsEachLineOnceInAnyOrder) {
     Load("lost\n{\\header one\\par\ntwo\\hdrend\\par}\n{\\footer p\\chpgn\\ftrend\\par}\n" + Lines(15));
     ASSERT_EQ(engine->PageCount(), 3);
-    EXPECT_EQ(engine->DocumentHeight(), 8999);
     EXPECT_THAT(Page(2), ElementsAre("one@0,6510", "two@0,6710", "15@0,7060", "p3@0,8590"));
     EXPECT_THAT(Page(0), ElementsAre("one@0,510", "two@0,710", "1@0,1060", "2@0,1260", "3@0,1460", "4@0,1660",
                                      "5@0,1860", "6@0,2060", "7@0,2260", "p1@0,2590"));

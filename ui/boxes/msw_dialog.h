@@ -25,7 +25,6 @@ public:
     /// The front one of the message and progress boxes that are open, or null.
     static TMSWDialog* Current();
 
-    const MessageBox& Contents() const { return contents_; }
     const std::string& TitleText() const { return title_; }
 
     /// The body in its place in the window.

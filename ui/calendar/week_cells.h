@@ -20,7 +20,6 @@ public:
     /// The command and the list must outlive the grid. The list is read again on `NOTE_HOURS_TOTALS_CHANGED`.
     void SetTarget(TFindSchedCmd& command) { target_ = &command; }
     void SetWeeks(const THoursList& weeks);
-    std::optional<int> RowOfWeek(int weekStart) const { return RowOfId(weekStart); }
 
     void Notify(const ChangeNote& note) override;
 

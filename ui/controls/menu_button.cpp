@@ -41,10 +41,4 @@ std::optional<int> TMenuButton::TrackMenu(Point at) {
     return kit::TrackPopUpMenu(*this, at, rows);
 }
 
-void TMenuButton::SetGrayed(int value, bool grayed) {
-    for (tMenuButtonItem& item : items_) {
-        if (item.value == value) item.grayed = grayed;
-    }
-}
-
 }  // namespace hv

@@ -30,9 +30,6 @@ public:
     void SetValue(int value) { value_ = value; }
     int Value() const { return value_; }
 
-    void GrayItem(int value) { SetGrayed(value, true); }
-    void UngrayItem(int value) { SetGrayed(value, false); }
-
     /// Runs the menu at a point of the button. It is an internal error to have no rows.
     void PopUp(Point at);
 
@@ -40,7 +37,6 @@ protected:
     void OnSelect() override { PopUp({}); }
 
 private:
-    void SetGrayed(int value, bool grayed);
     std::optional<int> TrackMenu(Point at);
 
     std::vector<tMenuButtonItem> items_;

@@ -31,9 +31,6 @@ public:
     /// Selects a tab and sends nothing.
     void Select(int value);
 
-    void EnableTab(int value) { Tab(value).Enable(); }
-    void DisableTab(int value) { Tab(value).Disable(); }
-
     /// The tab of a value. It is an internal error if there is none.
     TView& Tab(int value) const;
 

@@ -98,7 +98,6 @@ public:
     /// Scrolls as near to the position as the rows allow.
     void SetScrollPos(int topRow);
     void ScrollBy(int rows) { SetScrollPos(scrollPos_ + rows); }
-    void ScrollToEnd() { SetScrollPos(MaxScrollPos()); }
     int MaxScrollPos() const { return std::max(DataRows() - shownRows_, 0); }
     /// These scroll as little as they must. Of two rows too far apart, the nearer one is shown.
     void ScrollToShowRow(int row) { ScrollToShowRows(row, row); }

@@ -88,11 +88,6 @@ int TDShift::LoadForDayRanges(TShiftList& list, const TDayRangeList& ranges,
     return list.Count();
 }
 
-int TDShift::LoadPersonDays(TShiftList& list, PersonId person, int firstDay) const {
-    list.Clear();
-    return LoadByPersonDays(list, Midnight(firstDay), Midnight(firstDay + kDaysPerWeek), person);
-}
-
 int TDShift::LoadByPersonDays(TShiftList& list, TDateTime from, TDateTime to, PersonId person,
                               CodeId schedule, CodeId type) const {
     return person == kNoPerson ? 0 : Load(list, from, to, SpanMode::OwningDay, {person, schedule, type});
@@ -101,16 +96,6 @@ int TDShift::LoadByPersonDays(TShiftList& list, TDateTime from, TDateTime to, Pe
 int TDShift::LoadByPersonOverlap(TShiftList& list, TDateTime from, TDateTime to, PersonId person,
                                  CodeId schedule, CodeId type) const {
     return person == kNoPerson ? 0 : Load(list, from, to, SpanMode::Overlap, {person, schedule, type});
-}
-
-int TDShift::LoadByScheduleDays(TShiftList& list, TDateTime from, TDateTime to, CodeId schedule, CodeId type,
-                                const TNameList* people) const {
-    return Load(list, from, to, SpanMode::OwningDay, {kNoPerson, schedule, type, people});
-}
-
-int TDShift::LoadByScheduleOverlap(TShiftList& list, TDateTime from, TDateTime to, CodeId schedule,
-                                   CodeId type, const TNameList* people) const {
-    return Load(list, from, to, SpanMode::Overlap, {kNoPerson, schedule, type, people});
 }
 
 bool TDShift::PersonHasShift(const TDayRangeList& ranges, PersonId person, CodeId schedule,

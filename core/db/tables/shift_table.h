@@ -28,23 +28,16 @@ class TDShift : public TRecordTable<tShiftData, ShiftKey> {
 public:
     TDShift() : TRecordTable(DB_SHIFT) { SetKey(ShiftKey::ScheduleStart); }
 
-    /// These three empty the list first.
+    /// These two empty the list first.
     int LoadForFilter(TShiftList& list, TDateTime from, TDateTime to, const TSchedFilter& filter,
                       SpanMode mode = SpanMode::OwningDay) const;
     int LoadForDayRanges(TShiftList& list, const TDayRangeList& ranges, const TSchedFilter& filter) const;
-
-    /// The seven days from `firstDay` on.
-    int LoadPersonDays(TShiftList& list, PersonId person, int firstDay) const;
 
     /// These add to the list.
     int LoadByPersonDays(TShiftList& list, TDateTime from, TDateTime to, PersonId person,
                          CodeId schedule = kNoCode, CodeId type = kNoCode) const;
     int LoadByPersonOverlap(TShiftList& list, TDateTime from, TDateTime to, PersonId person,
                             CodeId schedule = kNoCode, CodeId type = kNoCode) const;
-    int LoadByScheduleDays(TShiftList& list, TDateTime from, TDateTime to, CodeId schedule,
-                           CodeId type = kNoCode, const TNameList* people = nullptr) const;
-    int LoadByScheduleOverlap(TShiftList& list, TDateTime from, TDateTime to, CodeId schedule,
-                              CodeId type = kNoCode, const TNameList* people = nullptr) const;
 
     /// Whether the person has a shift whose owning day is in the ranges.
     bool PersonHasShift(const TDayRangeList& ranges, PersonId person, CodeId schedule = kNoCode,

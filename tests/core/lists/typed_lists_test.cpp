@@ -31,8 +31,6 @@ TEST_F(TypedListsTest, DayRangesMergeAndSplit) {
     days.RemoveRange(3, 10);
     EXPECT_THAT(days, ElementsAre(tDayRange{1, 4}, tDayRange{7, 12}));
     EXPECT_EQ(days.DayCount(), 10);
-    for (const auto& [day, next] : {std::pair{1, 2}, {4, 7}, {5, 5}, {12, TDayRangeList::kEnd}})
-        EXPECT_EQ(days.NextDay(day), next) << day;
 
     TDayRangeList gap;
     gap.AddRange(5, 6);
@@ -76,20 +74,22 @@ TEST_F(TypedListsTest, SameNameIgnoresCaseTitleAndThePersonThemselves) {
     EXPECT_EQ(Store().names.FindSameName(Store().NameOf(4))->personId, 2);
 }
 
-TEST_F(TypedListsTest, HistoryIsWalkedByRangeAndFoundByAnyCode) {
+TEST_F(TypedListsTest, HistoryIsOrderedByDayAndFoundByAnyCode) {
     THistoryList history;
     for (const auto& [day, code] : {std::pair<DayNumber, CodeId>{25, 0}, {12, 2}, {5, 0}, {12, 1}})
         history.Insert({.personId = 1, .day = day, .code = code});
+    const auto entries = [&] {
+        std::vector<std::pair<DayNumber, CodeId>> found;
+        for (const THistoryData& entry : history) found.emplace_back(entry.day, entry.code);
+        return found;
+    };
+    using Entry = std::pair<DayNumber, CodeId>;
+    EXPECT_THAT(entries(), ElementsAre(Entry{5, 0}, Entry{12, 1}, Entry{12, 2}, Entry{25, 0}));
 
-    EXPECT_EQ(history.FirstInRange(10, 20)->code, 1);
-    EXPECT_EQ(history.NextInRange()->code, 2);
     EXPECT_EQ(history.FindEntry(1, 12)->code, 1);
     EXPECT_TRUE(history.RemoveEntry(1, 12, 2));
-    history.FirstInRange(10, 20);
-    EXPECT_EQ(history.NextInRange(), nullptr);
-
-    EXPECT_EQ(history.FirstInRange(13, 20), nullptr);
-    EXPECT_TRUE(IsInternalError([&] { history.NextInRange(); }));
+    EXPECT_FALSE(history.RemoveEntry(1, 12, 2));
+    EXPECT_THAT(entries(), ElementsAre(Entry{5, 0}, Entry{12, 1}, Entry{25, 0}));
 }
 
 TEST_F(TypedListsTest, RunsAreOrderedByNameOrByDay) {

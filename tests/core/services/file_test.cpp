@@ -49,9 +49,6 @@ TEST_F(FileTest, ChecksumIsNotInvertedAndKeepsThePosition) {
     EXPECT_EQ(ReadFile(file.Path()),
               "\xCA\xDB\xBE\x3D"
               "abc");
-    EXPECT_TRUE(file.CheckCRC(0, 4));
-    file.Write("d");
-    EXPECT_FALSE(file.CheckCRC(0, 4));
 }
 
 TEST_F(FileTest, ReadsLines) {
@@ -72,7 +69,7 @@ TEST_F(FileTest, FailuresAreShownRaisedOrReturned) {
     WriteFile(temp / "short", "abc");
     THVFile quiet(temp / "short", FileErrors::Quiet);
     quiet.Open(FileMode::Read);
-    EXPECT_FALSE(quiet.ReadLong());
+    EXPECT_FALSE(quiet.Read(4));
     EXPECT_EQ(quiet.LastError(), FILE_ERR_READ);
     EXPECT_EQ(prompter.boxes.size(), 1U);
 }

@@ -1,4 +1,3 @@
-#include "core/services/bit_map.h"
 #include "core/services/messages.h"
 #include "core/services/text_utils.h"
 #include "platform/os/encoding.h"
@@ -56,17 +55,6 @@ TEST_F(TextTest, EveryCharacterSurvivesUtf8) {
     EXPECT_EQ(os::FromUtf8(os::ToUtf8(all)), all);
     EXPECT_EQ(os::ToUtf8("\x80\xBB"), "€»");
     EXPECT_EQ(os::FromUtf8("Ж\xC0\xAF\xE2\x82"), "???");
-}
-
-TEST_F(TextTest, BitMapsCompareAndRefuseNumbersOutside) {
-    TBitMap a(20);
-    TBitMap b(20);
-    a.SetRange(6, 17);
-    b.SetRange(6, 16);
-    EXPECT_TRUE(a.XorWith(b));
-    EXPECT_FALSE(a.Test(16));
-    EXPECT_TRUE(a.Test(17));
-    EXPECT_EQ(test::RaisedBy([&] { a.Set(20); }), ERR_INTERNAL);
 }
 
 }  // namespace

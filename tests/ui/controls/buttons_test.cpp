@@ -76,13 +76,12 @@ TEST_F(Buttons, AHeldRepeatingButtonSendsUntilItIsReleasedOrABoxOpens) {
 }
 
 TEST_F(Buttons, AMenuButtonSendsTheChosenRowOnce) {
-    const tMenuButtonItem rows[] = {{Msg::JobTitleCaption, 11},
-                                    {.separator = true},
-                                    {Msg::WorkGroupCaption, 12},
-                                    {Msg::NotesCaption, 13}};
+    tMenuButtonItem rows[] = {{Msg::JobTitleCaption, 11},
+                              {.separator = true},
+                              {Msg::WorkGroupCaption, 12, true},
+                              {Msg::NotesCaption, 13}};
     auto& button = owner.Add<TMenuButton>(kFirst, ButtonPicture{"VIEW"});
     button.SetItems(rows);
-    button.GrayItem(12);
     const auto choose = [](std::vector<Key> keys) {
         WhenWaiting([keys] {
             for (const Key key : keys) send::PressKey(key);
@@ -99,7 +98,8 @@ TEST_F(Buttons, AMenuButtonSendsTheChosenRowOnce) {
     EXPECT_EQ(owner.TakeCommands(), Commands{});
     EXPECT_FALSE(button.IsHeld());
 
-    button.UngrayItem(12);
+    rows[2].grayed = false;
+    button.SetItems(rows);
     choose({Key::Down, Key::Down, Key::Enter});
     Click(button);
     EXPECT_EQ(owner.TakeCommands(), Commands{12});
@@ -163,7 +163,7 @@ TEST_F(Buttons, TabsShareTheRowAndReportOnlyAChange) {
     EXPECT_EQ(tabs.Tab(2).Bounds(), Rect::At(99, 0, 101, 28));
     EXPECT_EQ(tabs.Tab(3).Bounds(), Rect::At(199, 0, 102, 28));
 
-    tabs.DisableTab(2);
+    tabs.Tab(2).Disable();
     for (const int value : {1, 2, 3}) Click(tabs.Tab(value));
     EXPECT_EQ(owner.TakeCommands(), Commands{3});
     EXPECT_EQ(DrawnTexts(tabs.Tab(1)).at(0).font, kNormalFont);

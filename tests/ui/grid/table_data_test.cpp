@@ -240,7 +240,7 @@ TEST_F(Grid, PiecemealDrawingGivesThePictureOfAWholeOne) {
         [&] { cells.ScrollBy(2); },
         [&] { PressKey(Key::Down); },
         [&] { cells.ScrollBy(-1); },
-        [&] { cells.ScrollToEnd(); },
+        [&] { cells.SetScrollPos(cells.MaxScrollPos()); },
         [&] {
             cells.ids = {4, -2, 9};
             cells.RowsChanged();

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -43,15 +44,29 @@ public:
         : QFileDialog(qt::FrontWidget(), title), suffix_(suffix) {}
 
     /// Qt would add the suffix even to the name of a file that exists without one, which then cannot be
-    /// opened.
+    /// opened. When a path is typed faster than Qt reads the folders on the way, the field may already show
+    /// only the name in the last folder while Qt holds that folder as picked, not yet opened; it would then
+    /// open the folder and forget the name.
     void accept() override {
+        const QString name = findChild<QLineEdit*>("fileNameEdit")->text();
+        for (const QDir& folder : {directory(), QDir(selectedFiles().value(0))}) {
+            const QFileInfo typed(folder, name);
+            if (acceptMode() == AcceptOpen && !name.isEmpty() && typed.isFile()) {
+                chosen_ = typed.absoluteFilePath();
+                return QDialog::accept();
+            }
+        }
         setDefaultSuffix({});
         if (acceptMode() == AcceptSave || !QFile::exists(selectedFiles().value(0))) setDefaultSuffix(suffix_);
         QFileDialog::accept();
     }
 
+    /// Once the dialog has been accepted.
+    QString Chosen() const { return chosen_.isEmpty() ? selectedFiles().value(0) : chosen_; }
+
 private:
     QString suffix_;
+    QString chosen_;
 };
 
 void StartAt(QFileDialog& dialog, const fs::path& initial) {
@@ -91,10 +106,10 @@ std::optional<fs::path> RunFileDialog(const FileDialog& request) {
     dialog.setNameFilters(NameFilters(request.filter));
     StartAt(dialog, request.initial);
 
-    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.Chosen().isEmpty();
     qt::RethrowKeptError();
     if (!chosen) return std::nullopt;
-    return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    return QFile::encodeName(dialog.Chosen()).toStdString();
 }
 
 }  // namespace hv::kit

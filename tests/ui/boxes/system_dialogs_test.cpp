@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 
 #include "platform/kit/storage.h"
@@ -66,6 +68,23 @@ TEST_F(SystemDialogs, SaveAsksBeforeItReplacesAndOpenWantsAFileThatExists) {
         WhenWaiting([name] { Confirm(name); });
         EXPECT_EQ(AskOpenFileName(temp.Path(), "Restore", kFilter), temp / name);
     }
+}
+
+TEST_F(SystemDialogs, OpenTakesTheTypedFileInAFolderThatIsPickedButNotYetOpen) {
+    fs::create_directory(temp / "folder");
+    WriteFile(temp / "folder" / "staff.csv", "x");
+    WhenWaiting([&] {
+        // So Qt leaves it when a path is typed faster than it reads the folders on the way.
+        QFileDialog& dialog = Front<QFileDialog>();
+        auto* list = dialog.findChild<QListView*>("listView");
+        const auto* model = static_cast<const QFileSystemModel*>(list->model());
+        list->selectionModel()->select(model->index(QString::fromStdString((temp / "folder").string())),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText("staff.csv");
+        static_cast<QDialog&>(dialog).accept();
+        if (dialog.isVisible()) dialog.reject();
+    });
+    EXPECT_EQ(AskOpenFileName(temp.Path(), "Import", kFilter), temp / "folder" / "staff.csv");
 }
 
 TEST_F(SystemDialogs, WithoutAWindowASystemBoxShowsAndTheAnswerIsCancel) {

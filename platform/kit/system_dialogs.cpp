@@ -48,12 +48,13 @@ public:
     /// only the name in the last folder while Qt holds that folder as picked, not yet opened; it would then
     /// open the folder and forget the name.
     void accept() override {
-        const QString name = findChild<QLineEdit*>("fileNameEdit")->text();
+        const auto* field = findChild<QLineEdit*>("fileNameEdit");
+        const QString name = field ? field->text() : QString();
         for (const QDir& folder : {directory(), QDir(selectedFiles().value(0))}) {
             const QFileInfo typed(folder, name);
             if (acceptMode() == AcceptOpen && !name.isEmpty() && typed.isFile()) {
                 chosen_ = typed.absoluteFilePath();
-                return QDialog::accept();
+                return QDialog::accept();  // NOLINT(bugprone-parent-virtual-call): Qt's would open the folder
             }
         }
         setDefaultSuffix({});

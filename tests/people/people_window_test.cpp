@@ -1,5 +1,9 @@
 #include "people/window/people_window.h"
 
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
 #include "core/db/tables/tables.h"
 #include "people/history/hist_cal_cells.h"
 #include "people/notes/text_object.h"
@@ -58,6 +62,31 @@ TEST(PeopleWindow, ShowsOnlyTheNamesWhileNextIsHeld) {
     EXPECT_EQ(app.ValueOf("Last Name"), "Berg");
     app.MouseUp("RIGHT");
     EXPECT_EQ(app.ValueOf("Last Name"), "Stone");
+}
+
+// The window system may give the focus to a pull-down after it has closed, and give it back only later.
+TEST(PeopleWindow, KeysTypedThroughMenusArriveWhileTheFocusVisitsAClosedPullDown) {
+    Driver app(OnPeopleTab(PeopleTab::Profile, AddStaff));
+    app.Fill("Last Name", "L");
+    QWidget* frame = QApplication::activeWindow();
+    ASSERT_TRUE(frame && frame->findChild<QMenuBar*>());
+    QMenu* file = frame->findChild<QMenuBar*>()->actions().front()->menu();
+    const auto visitClosedPullDown = [&](bool andBack) {
+        app.Run([&] {
+            QApplication::setActiveWindow(file);
+            if (andBack) QApplication::setActiveWindow(frame);
+        });
+    };
+
+    app.Keys("Alt Down Esc Esc");
+    visitClosedPullDown(false);
+    app.Keys("Alt+W 2");
+    app.Type("a");
+    app.Keys("Alt");
+    visitClosedPullDown(true);
+    app.Keys("Left Left Down Down Enter");
+    app.Type("b");
+    EXPECT_EQ(app.ValueOf("Last Name"), "Lab");
 }
 
 TEST(PeopleWindow, FollowsAPersonToTheirNewPlaceAndGroup) {

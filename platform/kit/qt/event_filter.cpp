@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWindow>
 #include <utility>
 
@@ -99,6 +101,15 @@ bool FilterWidgetEvent(const QWidget& widget, QEvent& event) {
     return true;
 }
 
+/// The window system can give the focus to a menu that has already closed, and then give it back. The menu
+/// bar would leave the keyboard mode that keys typed since have put it in.
+bool KeepMenuBarThroughLateActivation(const QWidget& widget, const QEvent& event) {
+    if (event.type() != QEvent::FocusOut || !qobject_cast<const QMenuBar*>(&widget)) return false;
+    if (static_cast<const QFocusEvent&>(event).reason() != Qt::ActiveWindowFocusReason) return false;
+    const QWidget* active = QApplication::activeWindow();
+    return active && active->windowType() == Qt::Popup && !active->isVisible();
+}
+
 class EventFilter : public QObject {
 public:
     using QObject::QObject;
@@ -107,7 +118,8 @@ public:
         if (watched->isWindowType()) return FilterWindowEvent(*static_cast<QWindow*>(watched), *event);
         if (!watched->isWidgetType()) return false;
         auto& widget = *static_cast<QWidget*>(watched);
-        return HideMenuInsteadOfClosing(widget, *event) || FilterWidgetEvent(widget, *event);
+        return KeepMenuBarThroughLateActivation(widget, *event) || HideMenuInsteadOfClosing(widget, *event) ||
+               FilterWidgetEvent(widget, *event);
     }
 };
 

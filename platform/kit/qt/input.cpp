@@ -120,8 +120,19 @@ tKitEvent MessageOf(EventType type, const QtInput& input, Object* receiver) {
             .modifiers = ModifiersOf(*input.event)};
 }
 
+/// A menu that has closed stays Qt's active window until the window system says otherwise, which can be after
+/// keys typed ahead: Qt would find neither the focus nor the shortcuts of the window under it for them.
+void ActivateWindowUnderClosedMenu() {
+    const QWidget* active = QApplication::activeWindow();
+    if (!active || active->windowType() != Qt::Popup || active->isVisible() || MenuIsOpen()) return;
+    const WindowManager* manager = WindowManager::Instance();
+    if (const Object* focus = manager ? manager->FocusObject() : nullptr)
+        QApplication::setActiveWindow(WidgetOf(*focus).window());
+}
+
 tKitEvent TranslateKey(const QtInput& input) {
     const auto& key = static_cast<const QKeyEvent&>(*input.event);
+    ActivateWindowUnderClosedMenu();
     if (auto* menuBar = qobject_cast<QMenuBar*>(QApplication::focusWidget())) {
         if (menuBar->activeAction()) {
             Send(menuBar, input);

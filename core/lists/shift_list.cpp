@@ -92,7 +92,12 @@ void TShiftList::InsertAll(std::span<const tShiftData> shifts) {
         keys.push_back(
             MakeSortKey(order_, shift, names.RankOf(shift.personId), static_cast<int>(keys.size())));
     std::ranges::sort(keys);
-    for (const SortKey& key : keys) Add(shifts[std::abs(key.tieBreak)]);
+    // The shifts are taken in sorted order, which is random in memory: fetch each a few steps ahead.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i + kAhead < keys.size()) __builtin_prefetch(&shifts[std::abs(keys[i + kAhead].tieBreak)]);
+        Add(shifts[std::abs(keys[i].tieBreak)]);
+    }
 }
 
 void TShiftList::Assign(const TShiftList& other) {

@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QWindow>
@@ -105,9 +104,8 @@ bool FilterWidgetEvent(const QWidget& widget, QEvent& event) {
 /// bar would leave the keyboard mode that keys typed since have put it in.
 bool KeepMenuBarThroughLateActivation(const QWidget& widget, const QEvent& event) {
     if (event.type() != QEvent::FocusOut || !qobject_cast<const QMenuBar*>(&widget)) return false;
-    if (static_cast<const QFocusEvent&>(event).reason() != Qt::ActiveWindowFocusReason) return false;
-    const QWidget* active = QApplication::activeWindow();
-    return active && active->windowType() == Qt::Popup && !active->isVisible();
+    return static_cast<const QFocusEvent&>(event).reason() == Qt::ActiveWindowFocusReason &&
+           ClosedMenuIsActive();
 }
 
 class EventFilter : public QObject {

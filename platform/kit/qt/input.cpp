@@ -123,8 +123,7 @@ tKitEvent MessageOf(EventType type, const QtInput& input, Object* receiver) {
 /// A menu that has closed stays Qt's active window until the window system says otherwise, which can be after
 /// keys typed ahead: Qt would find neither the focus nor the shortcuts of the window under it for them.
 void ActivateWindowUnderClosedMenu() {
-    const QWidget* active = QApplication::activeWindow();
-    if (!active || active->windowType() != Qt::Popup || active->isVisible() || MenuIsOpen()) return;
+    if (!ClosedMenuIsActive() || MenuIsOpen()) return;
     const WindowManager* manager = WindowManager::Instance();
     if (const Object* focus = manager ? manager->FocusObject() : nullptr)
         QApplication::setActiveWindow(WidgetOf(*focus).window());

@@ -79,6 +79,11 @@ bool MenuIsOpen() {
     return QApplication::activePopupWidget() != nullptr;
 }
 
+bool ClosedMenuIsActive() {
+    const QWidget* active = QApplication::activeWindow();
+    return active && active->windowType() == Qt::Popup && !active->isVisible();
+}
+
 void CloseMenus() {
     while (QWidget* popup = QApplication::activePopupWidget())
         if (!popup->close()) popup->hide();

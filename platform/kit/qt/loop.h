@@ -23,6 +23,9 @@ void WaitUntilOnScreen(const QWidget& window);
 void WakeLoop();
 /// Whether a menu or a drop-down list is open. All input is Qt's then.
 bool MenuIsOpen();
+/// Whether Qt still takes a menu that has closed for the active window, as it does until the window system
+/// says otherwise.
+bool ClosedMenuIsActive();
 void CloseMenus();
 
 /// Whether collected input waits.

@@ -50,9 +50,10 @@ public:
     void accept() override {
         const auto* field = findChild<QLineEdit*>("fileNameEdit");
         const QString name = field ? field->text() : QString();
-        for (const QDir& folder : {directory(), QDir(selectedFiles().value(0))}) {
-            const QFileInfo typed(folder, name);
-            if (acceptMode() == AcceptOpen && !name.isEmpty() && typed.isFile()) {
+        if (acceptMode() == AcceptOpen && !name.isEmpty()) {
+            for (const QDir& folder : {directory(), QDir(selectedFiles().value(0))}) {
+                const QFileInfo typed(folder, name);
+                if (!typed.isFile()) continue;
                 chosen_ = typed.absoluteFilePath();
                 return QDialog::accept();  // NOLINT(bugprone-parent-virtual-call): Qt's would open the folder
             }

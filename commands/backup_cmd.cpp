@@ -4,6 +4,7 @@
 #include "core/db/backup/restore.h"
 #include "core/db/database.h"
 #include "core/db/tables/table.h"
+#include "core/services/directories.h"
 #include "core/services/messages.h"
 #include "core/services/progress.h"
 #include "core/services/prompts.h"
@@ -25,7 +26,9 @@ EditResult TBackupCmd::DoBackup() {
     }
     TProgressDialog progress(Msg::BackupTitle, MessageText(Msg::BackupProgress, os::PathText(path_)),
                              Cancellable::No);
-    return BkupDB(path_, progress) ? EditResult::Done : EditResult::NothingDone;
+    if (!BkupDB(path_, progress)) return EditResult::NothingDone;
+    RememberBackupFolder(path_);
+    return EditResult::Done;
 }
 
 EditResult TBackupCmd::DoRestore() {
@@ -38,7 +41,10 @@ EditResult TBackupCmd::DoRestore() {
     TProgressDialog progress(Msg::RestoreTitle, MessageText(Msg::RestoreProgress, os::PathText(path_)),
                              Cancellable::No);
     const bool restored = RestoreDatabase(*backup, progress);
-    if (restored) ResetLastEditCmd();
+    if (restored) {
+        ResetLastEditCmd();
+        RememberBackupFolder(path_);
+    }
     ReopenLastMainWindow();
     return restored ? EditResult::Done : EditResult::NothingDone;
 }

@@ -40,13 +40,13 @@ void RunBackupCmd(CommandId code, const std::filesystem::path& file) {
 }
 
 void AskBackup() {
-    const auto file = AskSaveFileName(DataDirectory() / BackupFileName(), MessageText(Msg::BackupTitle),
+    const auto file = AskSaveFileName(BackupFolder() / BackupFileName(), MessageText(Msg::BackupTitle),
                                       BackupFilter(), "HVB");
     if (file) RunBackupCmd(CMD_BACKUP, *file);
 }
 
 void AskRestore() {
-    const auto file = AskOpenFileName(DataDirectory(), MessageText(Msg::RestoreTitle), BackupFilter(), "HVB");
+    const auto file = AskOpenFileName(BackupFolder(), MessageText(Msg::RestoreTitle), BackupFilter(), "HVB");
     if (file) RunBackupCmd(CMD_RESTORE, *file);
 }
 

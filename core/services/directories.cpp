@@ -22,6 +22,7 @@ constexpr std::string_view kProgramName = "people";
 
 fs::path programDirectory;
 fs::path dataDirectory;
+fs::path backupFolder;
 std::optional<std::uint64_t> diskSpaceLimit;
 
 std::vector<fs::path> ProgramDirectoryCandidates() {
@@ -100,6 +101,27 @@ fs::path DataFile(std::string_view name) {
 fs::path FolderOrHome(const fs::path& folder) {
     std::error_code error;
     return fs::is_directory(folder, error) ? folder : os::HomeDirectory();
+}
+
+fs::path BackupFolder() {
+    const auto real = [](const fs::path& folder) {
+        std::error_code error;
+        const fs::path path = fs::weakly_canonical(folder, error);
+        return path.has_filename() ? path : path.parent_path();
+    };
+    const fs::path data = real(dataDirectory);
+    for (const fs::path& folder : {backupFolder, os::HomeDirectory()}) {
+        std::error_code error;
+        const fs::path candidate = real(folder);
+        if (!folder.empty() && fs::is_directory(candidate, error) &&
+            std::ranges::mismatch(data, candidate).in1 != data.end())
+            return folder;
+    }
+    return data.parent_path();
+}
+
+void RememberBackupFolder(const fs::path& backup) {
+    backupFolder = backup.parent_path();
 }
 
 bool FileExistsIn(const fs::path& directory, std::string_view name) {

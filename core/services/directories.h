@@ -32,6 +32,12 @@ std::filesystem::path DataFile(std::string_view name);
 /// A remembered folder if it is still there, else the home folder.
 std::filesystem::path FolderOrHome(const std::filesystem::path& folder);
 
+/// Where the Backup and Restore dialogs start: the folder of the backup last written or restored in this run,
+/// else the home folder. Never the data directory or a folder inside it, as a backup there dies with the
+/// data.
+std::filesystem::path BackupFolder();
+void RememberBackupFolder(const std::filesystem::path& backup);
+
 /// Whether there is a file, and not a directory, of that name in any case of letters.
 bool FileExistsIn(const std::filesystem::path& directory, std::string_view name);
 

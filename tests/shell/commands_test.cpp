@@ -5,6 +5,7 @@
 #include "core/services/app_state.h"
 #include "core/services/config.h"
 #include "core/services/directories.h"
+#include "platform/os/system.h"
 #include "shell/balloon_help.h"
 #include "shell/hv_frame.h"
 #include "tests/shell/probe_window.h"
@@ -171,6 +172,33 @@ TEST(Backup, AndRestoreGoThroughTheFileDialogs) {
     EXPECT_EQ(Frame().Documents().size(), 1U);
     EXPECT_EQ(app.Title(), "People");
     EXPECT_TRUE(app.IsEnabled("BACKUP"));
+}
+
+TEST(Backup, DialogsStartWhereTheLastBackupWentAndNeverInTheData) {
+    ProbeDriver app;
+    const auto folderOfNext = [&app](const char* item) {
+        app.Menu(item);
+        const std::filesystem::path folder = app.FileDialogFolder();
+        app.Press("Cancel");
+        return std::filesystem::canonical(folder);
+    };
+    const auto home = std::filesystem::canonical(os::HomeDirectory());
+    ASSERT_NE(home, std::filesystem::canonical(DataDirectory()));
+    EXPECT_EQ(folderOfNext("File>Backup"), home);
+    EXPECT_EQ(folderOfNext("File>Restore"), home);
+
+    const auto away = app.temp / "other disk";
+    std::filesystem::create_directories(away);
+    app.Menu("File>Backup");
+    app.ChooseFile(away / "monday.HVB");
+    EXPECT_EQ(folderOfNext("File>Backup"), std::filesystem::canonical(away));
+    EXPECT_EQ(folderOfNext("File>Restore"), std::filesystem::canonical(away));
+
+    // One written into the data, which the user may choose, is no place to start the next from.
+    std::filesystem::create_directories(DataDirectory() / "old");
+    app.Menu("File>Backup");
+    app.ChooseFile(DataDirectory() / "old" / "tuesday.HVB");
+    EXPECT_EQ(folderOfNext("File>Backup"), home);
 }
 
 TEST(Backup, UndoImportRestoresTheImportsOwn) {

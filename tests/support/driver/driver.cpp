@@ -494,6 +494,12 @@ void Driver::ChooseFile(const std::filesystem::path& file) {
     Keys("Return");
 }
 
+std::filesystem::path Driver::FileDialogFolder() const {
+    const auto* dialog = qobject_cast<QFileDialog*>(FrontBox());
+    if (!dialog) Fail("No file dialog is open");
+    return QFile::encodeName(dialog->directory().absolutePath()).toStdString();
+}
+
 void Driver::PrintTo(const std::filesystem::path& file, const print::PageChoice& choice) {
     const QWidget* dialog = FrontBox();
     if (!dialog || !dialog->inherits("QPrintDialog")) Fail("No print dialog is open");

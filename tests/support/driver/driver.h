@@ -127,6 +127,8 @@ public:
     void ExpectBox(std::string_view text, std::string_view button = "OK");
     /// Answers the file dialog.
     void ChooseFile(const std::filesystem::path& file);
+    /// The folder that the file dialog in front shows.
+    std::filesystem::path FileDialogFolder() const;
     /// Answers the print dialog with a PDF file.
     void PrintTo(const std::filesystem::path& file, const print::PageChoice& choice = {});
     /// Cancel will be pressed in the next progress box that has the button.

@@ -6,6 +6,7 @@
 #include "core/db/tables/hours_table.h"
 #include "core/db/tables/shift_table.h"
 #include "core/services/messages.h"
+#include "core/services/scoped_value.h"
 #include "texts/shift_commands.h"
 
 namespace hv {
@@ -128,7 +129,13 @@ bool TFindSchedCmd::ConfirmRange(CommandId operation) const {
 }
 
 EditResult TFindSchedCmd::DoPaste() {
-    return !dayRanges_.IsEmpty() && PlanPaste() ? TShiftEditCmd::DoPaste() : EditResult::NothingDone;
+    if (dayRanges_.IsEmpty() || !PlanPaste()) return EditResult::NothingDone;
+    // Shifts of other people or types that the user agreed to paste keep their own: the paste looks at them
+    // through the filter opened for the clipboard, which keeps the schedule to paste into.
+    const TFilter viewed = Filter().Parts();
+    Filter().Set(ClipboardFilter());
+    const ScopeExit restore([this, &viewed] { Filter().Set(viewed); });
+    return TShiftEditCmd::DoPaste();
 }
 
 bool TFindSchedCmd::PlanPaste() const {
@@ -146,16 +153,12 @@ bool TFindSchedCmd::PlanPaste() const {
 /// A paste can put shifts into another schedule, but it keeps their person and their type.
 bool TFindSchedCmd::AskPasteConflict() const {
     const Differences other = ClipboardDifferences(Filter());
-    if (!other.people.empty()) {
-        AskAboutOthers(Msg::PasteOtherPersonTitle, Msg::PasteOfOtherPerson, Msg::PasteOfSeveralPeople,
-                       other.people, Filter().person, PersonOrListName);
-        return false;
-    }
-    if (!other.types.empty()) {
-        AskAboutOthers(Msg::PasteOtherCodeTitle, Msg::PasteOfOtherType, Msg::PasteOfSeveralTypes, other.types,
-                       Filter().scheduleType, TypeName);
-        return false;
-    }
+    if (!other.people.empty())
+        return AskAboutOthers(Msg::PasteOtherPersonTitle, Msg::PasteOfOtherPerson, Msg::PasteOfSeveralPeople,
+                              other.people, Filter().person, PersonOrListName);
+    if (!other.types.empty())
+        return AskAboutOthers(Msg::PasteOtherCodeTitle, Msg::PasteOfOtherType, Msg::PasteOfSeveralTypes,
+                              other.types, Filter().scheduleType, TypeName);
     return other.schedules.empty() ||
            AskAboutOthers(Msg::PasteOtherCodeTitle, Msg::PasteOfOtherSchedule, Msg::PasteOfSeveralSchedules,
                           other.schedules, Filter().schedule, ScheduleName);

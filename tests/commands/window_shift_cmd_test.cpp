@@ -139,16 +139,24 @@ TEST_F(FindSchedCmdTest, PasteChangesTheScheduleButNeitherPersonNorType) {
     const CodeId draft = AddCode(LBL_SCHED, "Draft");
     Choose({{0, 1}});
     Run(CMD_COPY);
-    prompter.otherwise = [](const MessageBox&) { return MBR_PROCEED; };
-    for (const TFilter filter :
-         {TFilter{.person = adams}, TFilter{.scheduleType = AddCode(LBL_LIMCODE, "Minor")}}) {
-        Choose({{7, 7}}, filter);
-        EXPECT_EQ(Run(CMD_PASTE), kNothingDone);
+    // Each question can be refused, or answered: then the shifts keep their own person and type.
+    const TFilter asked[] = {
+        {.person = adams}, {.scheduleType = AddCode(LBL_LIMCODE, "Minor")}, {.schedule = draft}};
+    for (const MessageResult answer : {MBR_CANCEL, MBR_PROCEED}) {
+        prompter.otherwise = [answer](const MessageBox&) { return answer; };
+        int day = 7;
+        for (const TFilter& filter : asked) {
+            Choose({{day, day}}, filter);
+            EXPECT_EQ(Run(CMD_PASTE), answer == MBR_PROCEED ? kDone : kNothingDone);
+            EXPECT_EQ(find.Filter().Parts(), filter) << "The view keeps its criteria";
+            day += 3;
+        }
+        EXPECT_EQ(prompter.TakeTitles(),
+                  (Titles{Msg::PasteOtherPersonTitle, Msg::PasteOtherCodeTitle, Msg::PasteOtherCodeTitle}));
     }
-    Choose({{7, 7}}, {.schedule = draft});
-    EXPECT_EQ(Run(CMD_PASTE), kDone);
-    EXPECT_EQ(prompter.TakeTitles(),
-              (Titles{Msg::PasteOtherPersonTitle, Msg::PasteOtherCodeTitle, Msg::PasteOtherCodeTitle}));
+    EXPECT_EQ(Rota(),
+              (Lines{before[0], "Adams 7 8:00-12:00", "Adams 10 8:00-12:00", "Adams 13 8:00-12:00", before[1],
+                     before[2], "Baker 8 9:00-12:00", "Baker 11 9:00-12:00", "Baker 14 9:00-12:00"}));
 
     // A typical day has a work group in the place of the schedule, which is no reason to ask.
     TPersHrsList rows;

@@ -22,6 +22,7 @@ std::vector<tColumnData> WeekColumns() {
 
 TWeekCells::TWeekCells() : TTableData(WeekColumns()) {
     UseRowCursor();
+    SetFlag(UF_SKIP_FOCUS);
 }
 
 void TWeekCells::SetWeeks(const THoursList& weeks) {
@@ -34,6 +35,7 @@ void TWeekCells::SetWeeks(const THoursList& weeks) {
 void TWeekCells::BuildRows() {
     rows_.clear();
     for (const tHoursData& week : *source_) rows_.push_back(week);
+    SetFlag(UF_SKIP_FOCUS, rows_.empty());  // Tab passes over a list with nothing in it.
     FollowTarget();
 }
 

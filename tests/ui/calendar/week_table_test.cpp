@@ -4,6 +4,7 @@
 
 #include "commands/find_sched_cmd.h"
 #include "core/lists/hours_list.h"
+#include "platform/kit/text_control.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/driver/ui_fixture.h"
 
@@ -16,10 +17,12 @@ constexpr DayNumber Week(int number) {
 
 class FindWindow : public TView {
 public:
-    FindWindow() : TView(Rect::At(0, 0, 400, 150)) { table.SetShownRows(5); }
+    FindWindow() : TView(Rect::At(0, 0, 400, 200)) { table.SetShownRows(5); }
     void ControlCommand(int value, kit::Object*) override { command = value; }
 
+    kit::LineEdit& before = Add<kit::LineEdit>(Rect::At(0, 150, 100, 20));
     TWeekTable& table = Add<TWeekTable>();
+    kit::LineEdit& after = Add<kit::LineEdit>(Rect::At(200, 150, 100, 20));
     int command = 0;
 };
 
@@ -83,6 +86,28 @@ TEST_F(WeekTable, FollowsDaysChosenElsewhereAndWeeksThatCome) {
     Settle();
     EXPECT_EQ(cells.FirstSelected(), (GridCell{10, 0}));
     EXPECT_EQ(cells.ScrollPos(), 6);
+}
+
+TEST_F(WeekTable, TabPassesOverItWhileItHasNoWeeks) {
+    const auto tabFromBefore = [this] {
+        MakeViewCurrent(window.before);
+        PressKey(Key::Tab);
+        return cells.HasFocus();
+    };
+    EXPECT_TRUE(tabFromBefore());
+    weeks.Clear();
+    BroadcastChange(NOTE_HOURS_TOTALS_CHANGED);
+    Settle();
+    EXPECT_FALSE(tabFromBefore());
+    EXPECT_TRUE(window.after.HasFocus());
+
+    AddWeek(Week(0));
+    BroadcastChange(NOTE_HOURS_TOTALS_CHANGED);
+    Settle();
+    EXPECT_TRUE(tabFromBefore());
+
+    TWeekTable fresh;
+    EXPECT_TRUE(fresh.Weeks().HasFlag(UF_SKIP_FOCUS)) << "Before its first search";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "scheduling/schedule_list/sched_list_cells.h"
 
+#include <algorithm>
+
 #include "commands/sched_list_cmd.h"
 #include "core/db/store.h"
+#include "core/lists/shift_list.h"
 #include "ui/grid/code_column_table.h"
 
 namespace hv {
@@ -40,11 +43,21 @@ void TSchedListCells::ShiftsReloaded(ShiftId topShift) {
 void TSchedListCells::Notify(const ChangeNote& note) {
     switch (note.Code()) {
         case NOTE_SHIFTS_CHANGED: return RowsChanged();
-        case NOTE_SHIFTS_SELECTED_LIST:
+        case NOTE_SHIFTS_SELECTED_LIST: ShowNewlySelected(note.As<TShiftList>()); return RepaintCells();
         case NOTE_SHIFTS_DESELECTED_LIST:
         case NOTE_CODE_SAVED: return RepaintCells();
         default: return;
     }
+}
+
+/// Only when none of them is in view: by whole rows, until the last of them is the top or the bottom row.
+void TSchedListCells::ShowNewlySelected(const TShiftList& shifts) {
+    const std::vector<int> rows = SelectedRowsAmong([&shifts](int id) { return shifts.Contains(id); });
+    const int top = ScrollPos();
+    const int bottom = top + ShownRows() - 1;
+    if (rows.empty() || std::ranges::any_of(rows, [&](int row) { return row >= top && row <= bottom; }))
+        return;
+    SetScrollPos(rows.back() < top ? rows.back() : rows.back() - ShownRows() + 1);
 }
 
 std::string TSchedListCells::CellText(GridCell cell) const {

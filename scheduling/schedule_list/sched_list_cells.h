@@ -9,6 +9,7 @@ namespace hv {
 
 class TCodeColumnTable;
 class TSchedListCmd;
+class TShiftList;
 struct tShiftData;
 
 /// One row for each shift of the command's window list. Whole rows are selected, in the command.
@@ -40,6 +41,7 @@ public:
 
 private:
     const tShiftData& ShiftAt(int row) const;
+    void ShowNewlySelected(const TShiftList& shifts);
 
     const TCodeColumnTable& table_;
     TSchedListCmd& command_;

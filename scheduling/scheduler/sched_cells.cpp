@@ -241,14 +241,8 @@ void TSchedCells::SelectionDone() {
 }
 
 void TSchedCells::ShowSelected(const TShiftList& shifts) {
-    std::optional<int> first;
-    int last = 0;
-    for (int row = 0; row < DataRows(); ++row) {
-        if (!shifts.Contains(RowId(row)) || !IsSelected({row, kName})) continue;
-        if (!first) first = row;
-        last = row;
-    }
-    if (first) ScrollToShowRows(*first, last);
+    const std::vector<int> rows = SelectedRowsAmong([&shifts](int id) { return shifts.Contains(id); });
+    if (!rows.empty()) ScrollToShowRows(rows.front(), rows.back());
     PlaceCursor();
 }
 

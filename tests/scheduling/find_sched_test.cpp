@@ -193,6 +193,37 @@ TEST_F(FindSchedTest, AListSortsEditsAndLeadsToTheScheduler) {
     EXPECT_EQ(SelectedStart(), At(kMonday + 2, 9));
 }
 
+TEST_F(FindSchedTest, AListScrollsToShiftsThatAreSelectedOutOfView) {
+    Start([] {
+        for (const char* name : {"Cole", "Dahl", "Eide", "Falk", "Gray", "Holm"}) {
+            const PersonId person = AddPerson("Kim", name);
+            for (int day = 0; day < kDaysPerWeek; ++day)
+                AddShift(person, At(kMonday + day, 13), At(kMonday + day, 17));
+        }
+    });
+    app.Click(Week(0));
+    app.Press("List");
+    auto& cells = app.Get<TSchedListCells>();
+    const int last = cells.DataRows() - 1;
+    ASSERT_GT(last, 2 * cells.ShownRows());
+    // Selected as if by the command, which then says so.
+    const auto select = [&](int row, int scrolledTo) {
+        app.Run([&] { cells.SetScrollPos(row); });
+        app.Click(SpotOf(cells, cells.RowRect(row).Centre()));
+        app.Run([&] {
+            cells.SetScrollPos(scrolledTo);
+            TShiftList shifts;
+            for (const tShiftData& shift : StoredShifts())
+                if (shift.id == cells.RowId(row)) shifts.Add(shift);
+            BroadcastChange(NOTE_SHIFTS_SELECTED_LIST, std::move(shifts), NoteMode::Queued);
+        });
+        return cells.ScrollPos();
+    };
+    EXPECT_EQ(select(last, 0), cells.MaxScrollPos()) << "Below the view: it becomes the bottom row";
+    EXPECT_EQ(select(0, cells.MaxScrollPos()), 0) << "Above the view: it becomes the top row";
+    EXPECT_EQ(select(5, 3), 3) << "In view already";
+}
+
 TEST_F(FindSchedTest, AListClosesWithItsPeopleListAndTheCriteriaOpen) {
     ListId early = kNoList;
     Start([&] { early = AddPeopleList("Early", {ben}); });

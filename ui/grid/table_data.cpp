@@ -134,6 +134,13 @@ void TTableData::ScrollToSelection() {
     if (first) ScrollToShowRows(first->row, LastSelected().value_or(*first).row);
 }
 
+std::vector<int> TTableData::SelectedRowsAmong(const std::function<bool(int id)>& chosen) const {
+    std::vector<int> rows;
+    for (int row = 0; row < DataRows(); ++row)
+        if (chosen(RowId(row)) && IsSelected({row, 0})) rows.push_back(row);
+    return rows;
+}
+
 std::optional<int> TTableData::FindRowAgain(int id, int formerRow) const {
     if (id == kNoRowId) return std::nullopt;
     return HasRow(formerRow) && RowId(formerRow) == id ? formerRow : RowOfId(id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,6 +105,8 @@ public:
     void ScrollToShowRows(int firstRow, int lastRow);
     /// The same for the first and the last selected row, if there are any.
     void ScrollToSelection();
+    /// The selected rows, in order, whose ids `chosen` takes: those that a change note newly selected.
+    std::vector<int> SelectedRowsAmong(const std::function<bool(int id)>& chosen) const;
 
     // The cursor. It shows while the focus is in the grid.
 

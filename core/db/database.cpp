@@ -29,9 +29,12 @@ std::optional<os::DirectoryLock> claim;
 
 void ClaimDataDirectory() {
     if (claim && claim->Directory() == DataDirectory()) return;
-    if (!claim.emplace(DataDirectory()).HeldByAnother()) return;
-    claim.reset();
-    throw FatalError(MessageText(Msg::DataDirectoryInUse, os::PathText(DataDirectory())));
+    if (claim.emplace(DataDirectory()).HeldByAnother()) {
+        claim.reset();
+        throw FatalError(MessageText(Msg::DataDirectoryInUse, os::PathText(DataDirectory())));
+    }
+    // Only the holder of the directory may take away what an earlier run left in it.
+    DeleteLeftovers(DataDirectory());
 }
 
 template <class Work>

@@ -36,12 +36,8 @@ std::vector<fs::path> ProgramDirectoryCandidates() {
 }
 
 void DeleteTemporaryFiles() {
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(WorkDirectory(), error)) {
-        if (entry.path().extension() != ".$$$") continue;
-        fs::remove(entry.path(), error);
-        if (error) throw FatalError("Unable to delete " + os::PathText(entry.path()) + ".\n");
-    }
+    if (const auto kept = DeleteLeftovers(WorkDirectory()))
+        throw FatalError("Unable to delete " + os::PathText(*kept) + ".\n");
 }
 
 /// True when the directory is there afterwards.
@@ -76,6 +72,15 @@ void InitDataDirectory(std::string_view subdirectory) {
 void SetDataDirectory(const fs::path& directory) {
     dataDirectory = fs::absolute(directory);
     MakeDirectory(dataDirectory);
+}
+
+std::optional<fs::path> DeleteLeftovers(const fs::path& directory) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
+        if (entry.path().native().ends_with(kTemporaryEnding) && !os::RemoveOwnFile(entry.path()))
+            return entry.path();
+    }
+    return std::nullopt;
 }
 
 const fs::path& ProgramDirectory() {

@@ -25,6 +25,10 @@ const std::filesystem::path& DataDirectory();
 /// Where temporary files go. Those whose names end in ".$$$" are deleted at the next start.
 const std::filesystem::path& WorkDirectory();
 
+/// Deletes the files of this user whose names end in ".$$$", but no link, folder or file of another user.
+/// The first file that could not be deleted, if any.
+std::optional<std::filesystem::path> DeleteLeftovers(const std::filesystem::path& directory);
+
 /// The file of that name in any case of letters; where it would be when there is none.
 std::filesystem::path ProgramFile(std::string_view name);
 std::filesystem::path DataFile(std::string_view name);

@@ -42,6 +42,18 @@ fs::path RealTarget(const fs::path& path) {
     return error ? path : target;
 }
 
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+/// Files made for this stem by runs that ended before they were done with them.
+void RemoveLeftovers(const fs::path& stem) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(stem), error))
+        if (os::IsUniqueName(entry.path().filename().native(), stem.filename().native(), kTemporaryEnding))
+            os::RemoveOwnFile(entry.path());
+}
+
 }  // namespace
 
 std::uint32_t UpdateCRC(std::string_view bytes, std::uint32_t crc) {
@@ -70,16 +82,34 @@ bool THVFile::Open(FileMode mode) {
     Discard();
     lastError_ = ERR_NONE;
 
+    if (mode == FileMode::Temporary)
+        return OpenNew(path_, fs::perms::owner_read | fs::perms::owner_write, path_);
+
     // Only plain files: a directory can be opened for reading, and a device must never be renamed over.
     std::error_code error;
     const fs::file_status present = fs::status(path_, error);
     if (fs::exists(present) && !fs::is_regular_file(present)) return Fail(FILE_ERR_OPEN);
+    if (mode == FileMode::Replace) return OpenReplacement(present);
+    stream_ = std::fopen(path_.c_str(), StreamMode(mode));
+    return stream_ || Fail(FILE_ERR_OPEN);
+}
 
-    if (mode == FileMode::Replace) replacement_ = RealTarget(path_) += ".$$$";
-    stream_ = std::fopen((mode == FileMode::Replace ? replacement_ : path_).c_str(), StreamMode(mode));
-    if (!stream_) return Fail(FILE_ERR_OPEN);
-    if (mode == FileMode::Replace && fs::exists(present))
-        fs::permissions(replacement_, present.permissions(), error);
+bool THVFile::OpenReplacement(const fs::file_status& present) {
+    // Beside the target, where anybody who may write to its folder could have left a link at a known name.
+    const fs::path target = RealTarget(path_);
+    const fs::path stem = FolderOf(target) / (target.filename().native() + ".");
+    RemoveLeftovers(stem);
+    std::optional<fs::perms> permissions;
+    if (fs::exists(present)) permissions = present.permissions();
+    return OpenNew(stem, permissions, replacement_);
+}
+
+bool THVFile::OpenNew(const fs::path& stem, std::optional<fs::perms> permissions, fs::path& name) {
+    os::tNewFile made =
+        os::CreateUniqueFile(FolderOf(stem), stem.filename().native(), kTemporaryEnding, permissions);
+    if (!made.stream) return Fail(FILE_ERR_OPEN);
+    stream_ = made.stream;
+    name = std::move(made.path);
     return true;
 }
 
@@ -90,8 +120,10 @@ bool THVFile::Close() {
 }
 
 bool THVFile::Commit() {
-    if (lastError_ != ERR_NONE || !Close()) return false;
-    if (!os::SyncToDisk(replacement_)) return FailToWrite();
+    if (lastError_ != ERR_NONE) return false;
+    if (!stream_) return Fail(FILE_ERR_WRITE);
+    if (!os::SyncToDisk(stream_)) return FailToWrite();
+    if (!Close()) return false;
 
     const fs::path target = RealTarget(path_);
     std::error_code error;

@@ -14,10 +14,19 @@ namespace hv {
 
 enum class FileMode : std::uint8_t {
     Read,
-    Update,   ///< Read and write a file that exists.
-    Create,   ///< Read and write a new or emptied file.
-    Replace,  ///< As `Create`, but beside the target, which stays as it is until `Commit`.
+    Update,  ///< Read and write a file that exists.
+    Create,  ///< Read and write a new or emptied file.
+    /// As `Create`, but under a new name beside the target, which stays as it is until `Commit`. What earlier
+    /// runs left of their replacements of the same target goes.
+    Replace,
+    /// Read and write a new file that only the user can read, in the path's folder, named after the path with
+    /// a part that nobody can foresee and `kTemporaryEnding`. `Path` gives its name from then on.
+    Temporary,
 };
+
+/// The ending of the files that are written beside their target, or only for a while. A start removes those
+/// that an earlier run left in the program's and the data's directory.
+inline constexpr std::string_view kTemporaryEnding = ".$$$";
 
 /// What a file does when an operation fails.
 enum class FileErrors : std::uint8_t {
@@ -82,6 +91,10 @@ public:
     ErrorCode LastError() const { return lastError_; }
 
 private:
+    bool OpenReplacement(const std::filesystem::file_status& present);
+    /// Makes the file under `stem` and a part that nobody can foresee, and stores its name.
+    bool OpenNew(const std::filesystem::path& stem, std::optional<std::filesystem::perms> permissions,
+                 std::filesystem::path& name);
     bool Fail(ErrorCode code);
     bool FailToWrite();
     void Discard();

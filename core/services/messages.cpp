@@ -47,6 +47,21 @@ bool HasPlaceholder(const std::string& text) {
     return Fill(text, {}) != Fill(text, {"x"});
 }
 
+/// The number of the text that a closing line names after its '#', as in "# 432 TableErrorTitle"; 0 if none.
+int NumberNamedBy(std::string_view closing) {
+    closing.remove_prefix(1);
+    closing = SkipBlanks(closing);
+    int number = 0;
+    for (; !closing.empty() && IsDigit(closing.front()) && number <= kMessageCount; closing.remove_prefix(1))
+        number = number * 10 + (closing.front() - '0');
+    return number;
+}
+
+[[noreturn]] void FailToRead(const std::filesystem::path& path, int line, const std::string& reason) {
+    throw FatalError("Error reading file " + os::PathText(path) + " (line " + std::to_string(line) + ")\n" +
+                     reason + "\n\nPlease install Halvora Deluxe again. Your data will be kept.\n");
+}
+
 }  // namespace
 
 void LoadMessageTexts(const std::filesystem::path& path) {
@@ -56,20 +71,43 @@ void LoadMessageTexts(const std::filesystem::path& path) {
     std::vector<std::string> loaded;
     std::string entry;
     int lineCount = 0;
+    // Where the texts first part from the numbers of their closing lines, and how; the last line before that
+    // which agrees with them.
+    int brokenAt = 0;
+    std::string broken;
+    int agreedAt = 0;
     for (std::string line; loaded.size() <= kMessageCount && std::getline(file, line); ++lineCount) {
         if (line.ends_with('\r')) line.pop_back();
         if (!line.starts_with('#')) {
             entry += line + '\n';
-        } else if (!entry.empty()) {
+            continue;
+        }
+        if (!entry.empty()) {
             entry.pop_back();
             std::ranges::replace(entry, '^', kLayoutMark);
             loaded.push_back(HasPlaceholder(entry) ? entry : Fill(entry, {}));
             entry.clear();
         }
+        // A line that closes no text may only repeat the number of the one before.
+        const int number = NumberNamedBy(line);
+        const int count = static_cast<int>(loaded.size());
+        if (number == 0 || brokenAt > 0) continue;
+        if (number == count) {
+            agreedAt = lineCount + 1;
+            continue;
+        }
+        brokenAt = lineCount + 1;
+        broken = "Text " + std::to_string(number) + " should end on that line, but the lines up to it hold " +
+                 std::to_string(count) + " texts";
+        broken += agreedAt == 0
+                      ? "."
+                      : ":\na line is missing or extra after line " + std::to_string(agreedAt) + ".";
     }
+    if (brokenAt > 0) FailToRead(path, brokenAt, broken);
     if (loaded.size() != kMessageCount)
-        throw FatalError("Error reading file " + os::PathText(path) + " (line " + std::to_string(lineCount) +
-                         ")\n");
+        FailToRead(path, lineCount,
+                   "The file should hold " + std::to_string(kMessageCount) + " texts, but it holds " +
+                       (loaded.size() > kMessageCount ? "more" : std::to_string(loaded.size())) + ".");
     texts = std::move(loaded);
 }
 

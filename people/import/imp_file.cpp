@@ -59,7 +59,7 @@ std::string_view TImpFile::LineAt(std::size_t start) const {
 }
 
 bool TImpFile::IsAllowed(char character) const {
-    return (character >= ' ' && character <= '~') || character == separator_ || character == '\0';
+    return (character >= ' ' && character <= '~') || character == separator_;
 }
 
 void TImpFile::GoToLine(int line) {
@@ -70,10 +70,7 @@ void TImpFile::GoToLine(int line) {
 
 std::string_view TImpFile::Field(int column) const {
     if (column < 1 || column > std::ssize(fields_)) return {};
-    // Some programs pad their fields with NULs.
-    std::string_view field = fields_[column - 1];
-    field = field.substr(0, field.find('\0'));
-    return Trimmed(SkipBlanks(field).substr(0, kMaxFieldLength));
+    return Trimmed(SkipBlanks(fields_[column - 1]).substr(0, kMaxFieldLength));
 }
 
 }  // namespace hv

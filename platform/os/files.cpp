@@ -2,13 +2,38 @@
 
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <random>
+#include <string>
 
 namespace hv::os {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kNameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kUniquePartLength = 10;
+constexpr std::size_t kLongestName = 255;
+constexpr int kCreateAttempts = 100;
+
+std::string_view FittingStem(std::string_view stem, std::string_view ending) {
+    return stem.substr(0, kLongestName - std::min(kLongestName, kUniquePartLength + ending.size()));
+}
+
+std::string UniquePart() {
+    static std::random_device source;
+    std::uniform_int_distribution<std::size_t> letter(0, kNameLetters.size() - 1);
+    std::string part(kUniquePartLength, ' ');
+    for (char& each : part) each = kNameLetters[letter(source)];
+    return part;
+}
+
+}  // namespace
 
 fs::path FindIgnoringCase(const fs::path& directory, std::string_view name) {
     fs::path exact = directory / name;
@@ -32,6 +57,49 @@ bool SyncToDisk(const fs::path& path) {
     const bool synced = fsync(file) == 0 || errno == EINVAL;
     close(file);
     return synced;
+}
+
+bool SyncToDisk(std::FILE* stream) {
+    return std::fflush(stream) == 0 && (fsync(fileno(stream)) == 0 || errno == EINVAL);
+}
+
+tNewFile CreateUniqueFile(const fs::path& directory, std::string_view stem, std::string_view ending,
+                          std::optional<fs::perms> permissions) {
+    constexpr int kFlags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    const mode_t mode = permissions ? static_cast<mode_t>(*permissions & fs::perms::all) : 0666;
+    stem = FittingStem(stem, ending);
+    for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+        fs::path path = directory / (std::string(stem) + UniquePart() + std::string(ending));
+        const int file = open(path.c_str(), kFlags, mode);
+        if (file < 0 && errno == EEXIST) continue;
+        if (file < 0) return {};
+        // The umask must not take from the permissions of the file that this one replaces. Some file systems,
+        // as on a memory stick, have none to set.
+        if (permissions) static_cast<void>(fchmod(file, mode));
+        if (std::FILE* stream = fdopen(file, "w+b")) return {stream, std::move(path)};
+        const int reason = errno;
+        close(file);
+        unlink(path.c_str());
+        errno = reason;
+        return {};
+    }
+    return {};
+}
+
+bool IsUniqueName(std::string_view name, std::string_view stem, std::string_view ending) {
+    stem = FittingStem(stem, ending);
+    if (name.size() != stem.size() + kUniquePartLength + ending.size()) return false;
+    if (!name.starts_with(stem) || !name.ends_with(ending)) return false;
+    return std::ranges::all_of(name.substr(stem.size(), kUniquePartLength),
+                               [](char each) { return kNameLetters.find(each) != std::string_view::npos; });
+}
+
+bool RemoveOwnFile(const fs::path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
+    if (!S_ISREG(status.st_mode) || status.st_uid != geteuid()) return true;
+    // Should the name have become a link or a folder since, unlink removes the link and refuses the folder.
+    return unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 }  // namespace hv::os

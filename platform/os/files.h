@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace hv::os {
@@ -14,5 +16,28 @@ std::uint64_t FreeSpace(const std::filesystem::path& directory);
 
 /// Puts a file's content, or a directory's entries, on the disk for good.
 bool SyncToDisk(const std::filesystem::path& path);
+
+/// Puts what was written to the stream on the disk for good.
+bool SyncToDisk(std::FILE* stream);
+
+/// A file that `CreateUniqueFile` made, open for reading and writing.
+struct tNewFile {
+    std::FILE* stream = nullptr;  ///< Null when none could be made; errno then says why.
+    std::filesystem::path path;
+};
+
+/// Makes a new file in `directory` whose name is `stem`, ten letters and digits that nobody can foresee,
+/// and `ending`. Nothing stood at that name before, not even a link. The file gets `permissions` when they
+/// are given and the file system keeps any, else read and write for everybody less the umask. A stem too long
+/// for a name is cut.
+tNewFile CreateUniqueFile(const std::filesystem::path& directory, std::string_view stem,
+                          std::string_view ending, std::optional<std::filesystem::perms> permissions = {});
+
+/// Whether `CreateUniqueFile` may have given this name for that stem and ending.
+bool IsUniqueName(std::string_view name, std::string_view stem, std::string_view ending);
+
+/// Removes a plain file of this user's, but never a link, a directory or a file of another user, which are
+/// left as they are. False only when such a file was there and could not be removed.
+bool RemoveOwnFile(const std::filesystem::path& path);
 
 }  // namespace hv::os

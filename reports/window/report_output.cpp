@@ -26,14 +26,6 @@ void TellNothingToReport() {
     ShowMessage(Msg::NothingToReportTitle, Msg::NothingToReport);
 }
 
-fs::path UnusedReportPath() {
-    std::error_code error;
-    for (int number = 1;; ++number) {
-        fs::path path = WorkDirectory() / ("Z9" + std::to_string(number) + ".$$$");
-        if (!fs::exists(path, error)) return path;
-    }
-}
-
 /// A template report on its way to a device. Its file is deleted with it, unless that was taken.
 class ReportRun {
 public:
@@ -54,10 +46,8 @@ public:
 
     /// Takes the progress box half-way, which leaves the rest to the pagination. False when cancelled.
     bool Generate(TRTFWindow& device) {
-        file_ = std::make_unique<THVFile>(UnusedReportPath());
-        file_->Open(FileMode::Create);
-        std::error_code error;
-        fs::permissions(file_->Path(), fs::perms::owner_read | fs::perms::owner_write, error);
+        file_ = std::make_unique<THVFile>(WorkDirectory() / "Z9");
+        file_->Open(FileMode::Temporary);
 
         progress_.Init(Msg::PreparingReportTitle,
                        MessageText(Msg::PreparingReport, report_->Descriptor().title), Cancellable::Yes);

@@ -33,7 +33,6 @@ TEST(ImportFile, ReadsFieldsWithTheReaderThatFits) {
         {"a.csv", "a,b", "a|b"},
         {"a.csv", " a , \"Berg, Jr.\" ,\n,,\"x\"\"y\"\n", "a|Berg, Jr.|/||xy"},
         {"a.csv", "a,\"open, quote\nc,d\n", "a|open, quote/c|d"},
-        {"a.csv", "a\0\0,b\0x\n"s, "a|b"},
         {"a.csv", "a,1\t\"b\"\n", "a,1|\"b\""},
         {"a.txt", "a\t b \t\nc\t\td", "a|b|/c||d"},
         {"a.txt", "a,b\n", "a|b"},
@@ -48,13 +47,15 @@ TEST(ImportFile, ReadsFieldsWithTheReaderThatFits) {
 TEST(ImportFile, NamesTheFaultOfTheLikelierFormat) {
     const struct {
         const char* name;
-        const char* text;
+        std::string text;
         tImportFault fault;
     } cases[] = {
         {"a.csv", "", {Kind::TooFewColumns}},
         {"a.csv", "a;b\nc;d\n", {Kind::TooFewColumns}},
         {"a.txt", "a,b\nZo\xEB,d\n", {Kind::BadCharacter, 2}},
         {"a.csv", "a,b\nc,d\ne,\x7F", {Kind::BadCharacter, 3}},
+        {"a.txt", "a\tb\nNul\0One\tb\n"s, {Kind::BadCharacter, 2}},
+        {"a.csv", "a\0\0,b\n"s, {Kind::BadCharacter, 1}},
         {"a.csv", "a,b\nc,\td\n", {Kind::BadCharacter, 2}},
         {"a.csv", "a,b\r\n\r\nc,d", {Kind::UnevenLine, 2, 1}},
         {"a.txt", "a,b\nc,d\ne,f,g", {Kind::UnevenLine, 3, 3}},

@@ -214,6 +214,15 @@ TEST_F(ReportWindow, OpensThreePrivatePreviewsAtMost) {
     EXPECT_EQ(fs::status(TemporaryFiles()[0]).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(ReportWindow, WritesNoPreviewThroughALinkAtAnEarlierName) {
+    for (const char* name : {"Z91.$$$", "Z92.$$$"})
+        fs::create_symlink(app.temp / "victim", WorkDirectory() / name);
+    Open(ReportId::PhoneList);
+    app.Press("Preview");
+    EXPECT_EQ(TPreviewWindow::OpenCount(), 1);
+    EXPECT_FALSE(fs::exists(app.temp / "victim"));
+}
+
 TEST_F(ReportWindow, LeavesNothingBehindWhenCancelled) {
     for (const ReportId report : {ReportId::ShiftChartByName, ReportId::SchedulesByTime}) {
         Open(report);

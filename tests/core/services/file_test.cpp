@@ -1,6 +1,10 @@
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <set>
 
+#include "core/db/database.h"
 #include "core/services/byte_stream.h"
 #include "core/services/directories.h"
 #include "core/services/hv_file.h"
@@ -96,12 +100,73 @@ TEST_F(FileTest, AReplacementThatFailsLeavesTheEarlierFile) {
     EXPECT_EQ(ReadFile(target), "later");
 }
 
-TEST_F(FileTest, StartDeletesTemporaryFilesAndIgnoresCase) {
+/// The names of the plain files, and apart from them the links, in a folder.
+std::set<std::string> FilesIn(const fs::path& folder, fs::file_type type = fs::file_type::regular) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.symlink_status().type() == type) names.insert(entry.path().filename());
+    return names;
+}
+
+TEST_F(FileTest, AReplacementWritesThroughNoLinkThatWasPlantedBesideIt) {
+    const fs::path victim = temp / "victim";
+    const fs::path folder = temp / "shared";
+    const fs::path target = folder / "x.HVB";
+    WriteFile(victim, "V");
+    fs::create_directories(folder);
+    // At the one name that replacements once had, and at names like those that they have now.
+    fs::create_symlink(victim, folder / "x.HVB.$$$");
+    fs::create_symlink(victim, folder / "x.HVB.AbCdEfGhIj.$$$");
+    fs::create_symlink(temp / "new victim", folder / "x.HVB.KlMnOpQrSt.$$$");
+    WriteFile(folder / "x.HVB.0123456789.$$$", "left by a run that was cut short");
+    const std::set<std::string> links = FilesIn(folder, fs::file_type::symlink);
+
+    const mode_t umaskBits = umask(0);
+    umask(umaskBits);
+    const fs::perms made = fs::perms(0666 & ~umaskBits);
+    std::set<std::string> drafts;
+    for (const auto& [bytes, permissions] : {std::pair{"first", made}, {"second", fs::perms::owner_read}}) {
+        THVFile file(target);
+        ASSERT_TRUE(file.Open(FileMode::Replace));
+        std::set<std::string> draft = FilesIn(folder);
+        draft.erase(target.filename());
+        ASSERT_EQ(draft.size(), 1U);
+        drafts.insert(*draft.begin());
+        file.Write(bytes);
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(ReadFile(target), bytes);
+        EXPECT_EQ(fs::status(target).permissions(), permissions);
+        fs::permissions(target, fs::perms::owner_read);
+    }
+
+    EXPECT_EQ(ReadFile(victim), "V");
+    EXPECT_FALSE(fs::exists(temp / "new victim"));
+    EXPECT_EQ(drafts.size(), 2U);
+    EXPECT_EQ(FilesIn(folder), std::set<std::string>{"x.HVB"});
+    EXPECT_EQ(FilesIn(folder, fs::file_type::symlink), links);
+}
+
+TEST_F(FileTest, StartDeletesItsOwnTemporaryFilesOnly) {
+    const fs::path victim = temp / "victim";
+    WriteFile(victim, "V");
     WriteFile(WorkDirectory() / "TMP1.$$$", "x");
     WriteFile(WorkDirectory() / "Mixed.Rqt", "x");
+    WriteFile(WorkDirectory() / "OTHERS.$$$", "x");
+    // Only a test run by root can give a file away.
+    const bool givenAway = chown((WorkDirectory() / "OTHERS.$$$").c_str(), geteuid() + 1, getegid()) == 0;
+    fs::create_symlink(victim, WorkDirectory() / "LINK.$$$");
+    fs::create_directory(WorkDirectory() / "FOLDER.$$$");
+    WriteFile(DataFile("SETTINGS.DAT.AbCdEfGhIj.$$$"), "x");
+
     SetProgramDirectory(fs::path(ProgramDirectory()));
+    LoadConfiguration();
     EXPECT_FALSE(FileExistsIn(WorkDirectory(), "TMP1.$$$"));
     EXPECT_TRUE(FileExistsIn(ProgramDirectory(), "MIXED.RQT"));
+    EXPECT_EQ(FileExistsIn(WorkDirectory(), "OTHERS.$$$"), givenAway);
+    EXPECT_TRUE(fs::is_symlink(WorkDirectory() / "LINK.$$$"));
+    EXPECT_TRUE(fs::is_directory(WorkDirectory() / "FOLDER.$$$"));
+    EXPECT_EQ(ReadFile(victim), "V");
+    EXPECT_FALSE(FileExistsIn(DataDirectory(), "SETTINGS.DAT.AbCdEfGhIj.$$$"));
     EXPECT_THROW(SetProgramDirectory(temp / "none"), FatalError);
 }
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/services/messages.h"
 #include "core/services/text_utils.h"
 #include "platform/os/encoding.h"
@@ -7,6 +9,12 @@ namespace hv {
 namespace {
 
 using TextTest = test::CoreFixture;
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) joined += line + "\n";
+    return joined;
+}
 
 /// A text file of `count` entries that begins with `first`.
 std::string TextFile(const std::string& first, int count) {
@@ -33,6 +41,42 @@ TEST_F(TextTest, ATextFileWithAnotherCountIsFatal) {
         test::WriteFile(temp / "texts", TextFile("first", count));
         EXPECT_THROW(LoadMessageTexts(temp / "texts"), FatalError) << count;
     }
+}
+
+TEST_F(TextTest, ADamagedTextFileNamesTheLineWhereItsNumberingBreaks) {
+    std::vector<std::string> lines;
+    for (int number = 1; number <= kMessageCount; ++number)
+        lines.insert(lines.end(), {"text", "# " + std::to_string(number) + " Name"});
+    const struct {
+        int removed;  ///< From 1, before a comment goes in front.
+        const char* message;
+    } cases[] = {
+        {999,
+         "(line 1000)\nText 500 should end on that line, but the lines up to it hold 499 texts:\n"
+         "a line is missing or extra after line 999."},
+        {1000,
+         "(line 1002)\nText 501 should end on that line, but the lines up to it hold 500 texts:\n"
+         "a line is missing or extra after line 999."},
+        {2008, "(line 2008)\nThe file should hold 1004 texts, but it holds 1003."},
+    };
+    for (const auto& each : cases) {
+        std::vector<std::string> damaged = lines;
+        damaged.erase(damaged.begin() + each.removed - 1);
+        damaged.insert(damaged.begin(), "# a comment");
+        test::WriteFile(temp / "texts", JoinLines(damaged));
+        try {
+            LoadMessageTexts(temp / "texts");
+            ADD_FAILURE() << each.removed;
+        } catch (const FatalError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(each.message));
+        }
+    }
+    std::vector<std::string> swapped = lines;
+    std::swap(swapped[999], swapped[1001]);
+    test::WriteFile(temp / "texts", JoinLines(swapped));
+    EXPECT_THROW(LoadMessageTexts(temp / "texts"), FatalError) << "the count is right, the texts are not";
+    test::WriteFile(temp / "texts", JoinLines(lines));
+    LoadMessageTexts(temp / "texts");
 }
 
 TEST_F(TextTest, MatchesWithoutCaseAndAccents) {

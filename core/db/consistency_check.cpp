@@ -1,6 +1,7 @@
 #include "core/db/consistency_check.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 #include "core/db/store.h"
@@ -54,6 +55,7 @@ private:
     void CheckCodeOfPerson(const tNameData& name, CodeId& code, LabelKind kind,
                            MessageFormat<'s', 's'> fault);
     void CheckPersInfo();
+    void CheckNotesAndReviews(TDNotes& notes, TDHistory& reviews);
     void CheckPersHrs();
     void CheckTimeAway() { CheckHistory(DB_VACATION, Msg::CheckingTimeAway, Msg::StrayTimeAway); }
     void CheckAttendance() { CheckHistory(DB_ATTEND, Msg::CheckingAttendance, Msg::StrayAttendance); }
@@ -247,7 +249,10 @@ void TConsistencyCheck::CheckCodeOfPerson(const tNameData& name, CodeId& code, L
 
 void TConsistencyCheck::CheckPersInfo() {
     TOpen<TDPersInfo> table;
-    OpenProgress(Msg::CheckingDetails, store_.names.Count() + table.RecordCount());
+    TOpen<TDNotes> notes;
+    TOpen<TDHistory> reviews(DB_REVIEW);
+    OpenProgress(Msg::CheckingDetails,
+                 store_.names.Count() + table.RecordCount() + notes.RecordCount() + reviews.RecordCount());
     for (const tNameData& name : store_.names) {
         StepProgress();
         if (table.Get({name.personId}) || !AskRepair(MessageText(Msg::PersonWithoutDetails, name.FullName())))
@@ -260,6 +265,26 @@ void TConsistencyCheck::CheckPersInfo() {
         StepProgress();
         if (!HasPerson(info.personId) && AskRepair(MessageText(Msg::StrayDetails, info.personId)))
             table.Delete(info);
+    }
+    CheckNotesAndReviews(notes, reviews);
+}
+
+/// They are found by the person's number alone, which the next person added may be given.
+void TConsistencyCheck::CheckNotesAndReviews(TDNotes& notes, TDHistory& reviews) {
+    std::set<PersonId> strays;
+    for (const TNotesData& kept : notes.All()) {
+        StepProgress();
+        if (!HasPerson(kept.personId)) strays.insert(kept.personId);
+    }
+    for (const THistoryData& review : reviews.All()) {
+        StepProgress();
+        if (!HasPerson(review.personId)) strays.insert(review.personId);
+    }
+    for (const PersonId person : strays) {
+        if (!AskRepair(MessageText(Msg::StrayNotesOrReviews, person))) continue;
+        notes.ForceDelete({.personId = person});
+        for (const THistoryData& review : reviews.With(HistoryKey::PersonDay, {person}))
+            reviews.Delete(review);
     }
 }
 

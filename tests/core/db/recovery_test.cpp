@@ -363,11 +363,17 @@ TEST_F(LostTable, GoingOnEmptiesTheTableAndTheRecoveryDeletesWhatBelongedToIt) {
     EXPECT_TRUE(Store().names.IsEmpty());
     EXPECT_TRUE(StoredShifts().empty()) << "the Scheduler shows no shift without a name";
     const Snapshot after = TakeSnapshot();
-    for (const char* table : {"NAME", "PERSINFO", "PERSHRS", "ATTEND", "VACATION", "PPLLIST", "HOURS"})
+    for (const char* table :
+         {"NAME", "PERSINFO", "PERSHRS", "ATTEND", "REVIEW", "VACATION", "NOTES", "PPLLIST", "HOURS"})
         EXPECT_TRUE(after.at(table).empty()) << table;
     for (const char* table : {"TITLE", "GROUP", "SCHED", "LIMCODE", "LIMITS", "LISTINFO"})
         EXPECT_TRUE(after.at(table) == before.at(table)) << table;
     EXPECT_TRUE(ReadFile(ProgramDirectory() / "DEBUG" / "SHIFT.DAT") == shifts);
+
+    // The first person added takes the first number again, and with it nothing of the one who was lost.
+    const PersonId newcomer = AddPerson("Nia", "New");
+    EXPECT_EQ(newcomer, 1);
+    EXPECT_FALSE(TOpen<TDNotes>().Get({newcomer}));
 
     prompter.otherwise = nullptr;
     prompter.TakeTitles();

@@ -55,7 +55,7 @@ private:
     void CheckCodeOfPerson(const tNameData& name, CodeId& code, LabelKind kind,
                            MessageFormat<'s', 's'> fault);
     void CheckPersInfo();
-    void CheckNotesAndReviews(TDNotes& notes, TDHistory& reviews);
+    void CheckNotesAndReviews();
     void CheckPersHrs();
     void CheckTimeAway() { CheckHistory(DB_VACATION, Msg::CheckingTimeAway, Msg::StrayTimeAway); }
     void CheckAttendance() { CheckHistory(DB_ATTEND, Msg::CheckingAttendance, Msg::StrayAttendance); }
@@ -115,6 +115,7 @@ void TConsistencyCheck::RunSteps() {
     // Without the codes and the people, everything else would look like a fault.
     if (!RunStep(&TConsistencyCheck::CheckCodes) || !RunStep(&TConsistencyCheck::CheckPeople)) return;
     RunStep(&TConsistencyCheck::CheckPersInfo, Msg::DetailsUnreadable);
+    RunStep(&TConsistencyCheck::CheckNotesAndReviews, Msg::DetailsUnreadable);
     RunStep(&TConsistencyCheck::CheckPersHrs, Msg::TypicalWeeksUnreadable);
     RunStep(&TConsistencyCheck::CheckTimeAway);
     RunStep(&TConsistencyCheck::CheckAttendance);
@@ -249,10 +250,7 @@ void TConsistencyCheck::CheckCodeOfPerson(const tNameData& name, CodeId& code, L
 
 void TConsistencyCheck::CheckPersInfo() {
     TOpen<TDPersInfo> table;
-    TOpen<TDNotes> notes;
-    TOpen<TDHistory> reviews(DB_REVIEW);
-    OpenProgress(Msg::CheckingDetails,
-                 store_.names.Count() + table.RecordCount() + notes.RecordCount() + reviews.RecordCount());
+    OpenProgress(Msg::CheckingDetails, store_.names.Count() + table.RecordCount());
     for (const tNameData& name : store_.names) {
         StepProgress();
         if (table.Get({name.personId}) || !AskRepair(MessageText(Msg::PersonWithoutDetails, name.FullName())))
@@ -266,11 +264,13 @@ void TConsistencyCheck::CheckPersInfo() {
         if (!HasPerson(info.personId) && AskRepair(MessageText(Msg::StrayDetails, info.personId)))
             table.Delete(info);
     }
-    CheckNotesAndReviews(notes, reviews);
 }
 
 /// They are found by the person's number alone, which the next person added may be given.
-void TConsistencyCheck::CheckNotesAndReviews(TDNotes& notes, TDHistory& reviews) {
+void TConsistencyCheck::CheckNotesAndReviews() {
+    TOpen<TDNotes> notes;
+    TOpen<TDHistory> reviews(DB_REVIEW);
+    OpenProgress(Msg::CheckingDetails, notes.RecordCount() + reviews.RecordCount());
     std::set<PersonId> strays;
     for (const TNotesData& kept : notes.All()) {
         StepProgress();

@@ -22,6 +22,7 @@
 #include "platform/kit/storage.h"
 #include "platform/os/instance_lock.h"
 #include "platform/os/system.h"
+#include "shell/app_commands.h"
 #include "shell/exit.h"
 #include "shell/hv_frame.h"
 #include "shell/window_manager.h"
@@ -101,7 +102,7 @@ void TProgram::InitMain() {
 
     InitFiles();
     InitWindows();
-    StartDatabase();
+    StartDatabase(AskBackupToRestore);
     AppState().Set(APP_DB_OPEN);
     CreateAllFilter();
 }

@@ -46,8 +46,7 @@ void AskBackup() {
 }
 
 void AskRestore() {
-    const auto file = AskOpenFileName(BackupFolder(), MessageText(Msg::RestoreTitle), BackupFilter(), "HVB");
-    if (file) RunBackupCmd(CMD_RESTORE, *file);
+    if (const auto file = AskBackupToRestore()) RunBackupCmd(CMD_RESTORE, *file);
 }
 
 void ShowAboutBox() {
@@ -188,6 +187,10 @@ bool RunLinkedCommand(CommandId command) {
 bool RunApplicationCommand(CommandId command, const Payload& data, THVWindow* window) {
     return UpdatePullDown(command, window) || RunAction(command) || RunWindowCommand(command, data, window) ||
            RunLinkedCommand(command);
+}
+
+std::optional<std::filesystem::path> AskBackupToRestore() {
+    return AskOpenFileName(BackupFolder(), MessageText(Msg::RestoreTitle), BackupFilter(), "HVB");
 }
 
 }  // namespace hv

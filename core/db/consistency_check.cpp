@@ -1,6 +1,7 @@
 #include "core/db/consistency_check.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 #include "core/db/store.h"
@@ -54,6 +55,7 @@ private:
     void CheckCodeOfPerson(const tNameData& name, CodeId& code, LabelKind kind,
                            MessageFormat<'s', 's'> fault);
     void CheckPersInfo();
+    void CheckNotesAndReviews();
     void CheckPersHrs();
     void CheckTimeAway() { CheckHistory(DB_VACATION, Msg::CheckingTimeAway, Msg::StrayTimeAway); }
     void CheckAttendance() { CheckHistory(DB_ATTEND, Msg::CheckingAttendance, Msg::StrayAttendance); }
@@ -113,6 +115,7 @@ void TConsistencyCheck::RunSteps() {
     // Without the codes and the people, everything else would look like a fault.
     if (!RunStep(&TConsistencyCheck::CheckCodes) || !RunStep(&TConsistencyCheck::CheckPeople)) return;
     RunStep(&TConsistencyCheck::CheckPersInfo, Msg::DetailsUnreadable);
+    RunStep(&TConsistencyCheck::CheckNotesAndReviews, Msg::DetailsUnreadable);
     RunStep(&TConsistencyCheck::CheckPersHrs, Msg::TypicalWeeksUnreadable);
     RunStep(&TConsistencyCheck::CheckTimeAway);
     RunStep(&TConsistencyCheck::CheckAttendance);
@@ -260,6 +263,28 @@ void TConsistencyCheck::CheckPersInfo() {
         StepProgress();
         if (!HasPerson(info.personId) && AskRepair(MessageText(Msg::StrayDetails, info.personId)))
             table.Delete(info);
+    }
+}
+
+/// They are found by the person's number alone, which the next person added may be given.
+void TConsistencyCheck::CheckNotesAndReviews() {
+    TOpen<TDNotes> notes;
+    TOpen<TDHistory> reviews(DB_REVIEW);
+    OpenProgress(Msg::CheckingDetails, notes.RecordCount() + reviews.RecordCount());
+    std::set<PersonId> strays;
+    for (const TNotesData& kept : notes.All()) {
+        StepProgress();
+        if (!HasPerson(kept.personId)) strays.insert(kept.personId);
+    }
+    for (const THistoryData& review : reviews.All()) {
+        StepProgress();
+        if (!HasPerson(review.personId)) strays.insert(review.personId);
+    }
+    for (const PersonId person : strays) {
+        if (!AskRepair(MessageText(Msg::StrayNotesOrReviews, person))) continue;
+        notes.ForceDelete({.personId = person});
+        for (const THistoryData& review : reviews.With(HistoryKey::PersonDay, {person}))
+            reviews.Delete(review);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "core/db/backup/backup_file.h"
+#include "core/db/backup/restore.h"
 #include "core/db/backup/staged_database.h"
 #include "core/db/counting_stamp.h"
 #include "core/db/recovery.h"
@@ -15,10 +17,12 @@
 #include "core/db/tables/table_layer.h"
 #include "core/services/directories.h"
 #include "core/services/messages.h"
+#include "core/services/progress.h"
 #include "core/services/prompts.h"
 #include "core/services/text_utils.h"
 #include "platform/os/directory_lock.h"
 #include "platform/os/encoding.h"
+#include "texts/backup.h"
 #include "texts/database.h"
 #include "texts/services.h"
 
@@ -55,6 +59,66 @@ bool HoursAreInDoubt(bool countedOtherwise) {
     return hasHours && (countedOtherwise || TableLayer().tableRebuilt || Isam().was_commit_interrupted());
 }
 
+std::string DataFileNames(const std::vector<TableKind>& kinds) {
+    std::string names;
+    for (const TableKind kind : kinds)
+        names += (names.empty() ? "" : ", ") + std::string(DefinitionOf(kind).name) + ".DAT";
+    return names;
+}
+
+enum LostTablesChoice : int { kRestoreBackup = MBR_PROCEED, kQuit = MBR_CANCEL, kGoOnEmpty = MBR_ALTERNATE };
+
+LostTablesChoice AskAboutLostTables(const std::vector<TableKind>& lost) {
+    const int answer = ShowMessageBox(
+        {.title = Msg::LostTablesTitle,
+         .body = MessageText(Msg::LostTables, os::PathText(DataDirectory()), DataFileNames(lost)),
+         .buttons = {{Msg::ButtonRestoreBackup, kRestoreBackup},
+                     {Msg::ButtonQuit, kQuit},
+                     {Msg::ButtonGoOnEmpty, kGoOnEmpty}},
+         .defaultButton = 0,
+         .cancelButton = 1});
+    return answer == kRestoreBackup || answer == kGoOnEmpty ? static_cast<LostTablesChoice>(answer) : kQuit;
+}
+
+/// False, with the user told why when there is a reason, when no backup was restored.
+bool RestoreChosenBackup(const BackupChooser& chooseBackup) {
+    const auto path = chooseBackup ? chooseBackup() : std::nullopt;
+    if (!path) return false;
+    const auto backup = TBackupFile::Load(*path);
+    if (!backup || !backup->IsSpaceForRestore()) return false;
+    TProgressDialog progress(Msg::RestoreTitle, MessageText(Msg::RestoreProgress, os::PathText(*path)),
+                             Cancellable::No);
+    return RestoreDatabase(*backup, progress);
+}
+
+/// Makes the lost tables anew, empty. The recovery that follows repairs what referred to their records, and
+/// a start after a crash before it ends runs it again.
+void GoOnWithout(const std::vector<TableKind>& lost) {
+    if (Config().settings.databaseState == DBSTATE_NORMAL) SetDatabaseState(DBSTATE_REBUILDING);
+    StartRecordManager(DataDirectory());
+    const ScopeExit endRecordManager(EndRecordManager);
+    const ScopedValue creates(TableLayer().createsMissing, true);
+    for (const TableKind kind : lost) CreateTable(kind)->Open();
+}
+
+/// Has the user choose what happens to a database that has lost table files. True when a backup has been
+/// restored in its place, and is open.
+bool SettleLostTables(const BackupChooser& chooseBackup) {
+    StartRecordManager(DataDirectory());
+    const std::vector<TableKind> lost = LostTables();
+    EndRecordManager();
+    if (lost.empty()) return false;
+    for (;;) {
+        switch (AskAboutLostTables(lost)) {
+            case kRestoreBackup:
+                if (RestoreChosenBackup(chooseBackup)) return true;
+                break;
+            case kGoOnEmpty: GoOnWithout(lost); return false;
+            case kQuit: RaiseError(AlreadyShown(ISAM_ERR_OPEN));
+        }
+    }
+}
+
 }  // namespace
 
 void LoadConfiguration() {
@@ -64,13 +128,14 @@ void LoadConfiguration() {
     LoadSettingsFile(Config());
 }
 
-void StartDatabase() {
+void StartDatabase(const BackupChooser& chooseBackup) {
     ClaimDataDirectory();
     const tSettings& settings = Config().settings;
     if (settings.databaseVersion > DB_CURRENT_VERSION) {
         ShowMessage(Msg::TableErrorTitle, Msg::DatabaseTooNew);
         RaiseError(AlreadyShown(ISAM_ERR_OPEN));
     }
+    if (SettleLostTables(chooseBackup)) return;
     const bool wasRecovering = settings.databaseState == DBSTATE_RECOVERING;
     if (settings.databaseVersion != DB_CURRENT_VERSION && !wasRecovering)
         ConvertDatabase();
@@ -84,7 +149,11 @@ void OpenDatabase() {
     ClaimDataDirectory();
     StartRecordManager(DataDirectory());
     TableLayer().tableRebuilt = false;
-    for (const TableKind kind : kTableKinds) CreateTable(kind)->Open();
+    {
+        // All that are missing, when none is lost: a new database gets its tables in one go.
+        const ScopedValue creates(TableLayer().createsMissing, LostTables().empty());
+        for (const TableKind kind : kTableKinds) CreateTable(kind)->Open();
+    }
     Store().Load();
 
     // Each rebuild is one batch, so a crash in it leaves its table, and the reason to doubt it, as they were.

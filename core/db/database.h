@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 // The database as a whole: the table files in the data directory, and the configuration that says what state
@@ -11,14 +13,22 @@ namespace hv {
 /// Then finishes or drops a restore that was cut short, and reads "PREF.DAT" and "SETTINGS.DAT".
 void LoadConfiguration();
 
+/// Asks the user for a backup to restore. Nothing when the user would rather not.
+using BackupChooser = std::function<std::optional<std::filesystem::path>()>;
+
 /// The last step of the start-up: converts the database if it is of an earlier version, recovers it if the
 /// last run left it marked, or else just opens it. One of a later version is refused untouched. The database
 /// is open unless an error is raised.
-void StartDatabase();
+///
+/// When table files are missing from a database that holds records, the user chooses first: to restore a
+/// backup, to quit with every file as it was, or to go on with those tables empty, which the recovery then
+/// follows, to repair what referred to them.
+void StartDatabase(const BackupChooser& chooseBackup = {});
 
-/// Starts the record manager, creates the tables that are missing, rebuilds damaged indexes, loads the store,
-/// and computes the weekly hours anew if there is reason to doubt them. If the settings by which shifts are
-/// counted are not those of the tables, it brings the typical weeks in line as well.
+/// Starts the record manager, creates the tables of a new database, rebuilds damaged indexes, loads the
+/// store, and computes the weekly hours anew if there is reason to doubt them. If the settings by which
+/// shifts are counted are not those of the tables, it brings the typical weeks in line as well. A table that
+/// is missing from a database that holds records is reported and raised, and not made anew.
 void OpenDatabase();
 
 /// Ends the record manager and gives up the data directory. It does no harm when the database is not open.

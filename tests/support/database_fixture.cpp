@@ -210,11 +210,11 @@ DatabaseEnvironment::~DatabaseEnvironment() {
     FreeStore();
 }
 
-void DatabaseEnvironment::Restart() {
+void DatabaseEnvironment::RestartWith(const BackupChooser& chooseBackup) {
     CloseDatabase();
     FreeStore();
     LoadConfiguration();
-    StartDatabase();
+    StartDatabase(chooseBackup);
 }
 
 }  // namespace hv::test

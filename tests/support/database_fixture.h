@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/db/database.h"
 #include "core/db/records.h"
 #include "core/db/tables/table.h"
 #include "tests/support/core_fixture.h"
@@ -78,7 +79,9 @@ public:
     ~DatabaseEnvironment();
 
     /// Closes the database and starts it again, as the next run of the program would.
-    static void Restart();
+    static void Restart() { RestartWith({}); }
+    /// The same, where a restore at the start asks for a file.
+    static void RestartWith(const BackupChooser& chooseBackup);
 };
 
 class DatabaseFixture : public testing::Test, public DatabaseEnvironment {};

@@ -92,11 +92,12 @@ std::int64_t Restore(const TBackupFile& backup, const tRestorePlan& plan, TProgr
 }
 
 bool RestoreDatabase(const TBackupFile& backup, TProgressDialog& progress) {
+    const bool wasOpen = !TableLayer().directory.empty();
     std::int64_t leftOut = 0;
     try {
         leftOut = Restore(backup, PlanRestore(backup), progress);
     } catch (const THVError& error) {
-        OpenDatabase();
+        if (wasOpen) OpenDatabase();
         if (error.Class() == ERR_OUT_OF_MEMORY) throw;
         ReportBackupError(error, backup.Path());
         ShowMessage(Msg::TableErrorTitle, Msg::RestoreFailed);

@@ -25,8 +25,8 @@ tRestorePlan PlanRestore(const TBackupFile& backup);
 /// were. Either way the database is closed afterwards: `SettleStagedDatabase` and `OpenDatabase` come next.
 std::int64_t Restore(const TBackupFile& backup, const tRestorePlan& plan, TProgressDialog& progress);
 
-/// The user's restore: replaces the open database, its settings and the preferences, and opens it again. On
-/// false the user has been told, and all is as it was.
+/// The user's restore: replaces the database, its settings and the preferences, and opens it. On false the
+/// user has been told, and all is as it was: the database is open again if it was open.
 bool RestoreDatabase(const TBackupFile& backup, TProgressDialog& progress);
 
 }  // namespace hv

@@ -1,6 +1,8 @@
 #include "core/db/tables/table.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "core/db/record.h"
 #include "core/db/tables/isam_library.h"
@@ -8,6 +10,7 @@
 #include "core/services/directories.h"
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
+#include "platform/os/encoding.h"
 #include "texts/database.h"
 #include "texts/services.h"
 
@@ -36,6 +39,35 @@ std::size_t KeyLength(const isam::IndexDefinition& index) {
     return length;
 }
 
+std::filesystem::path DataFileOf(const tTableDefinition& definition) {
+    return TableLayer().directory / (std::string(definition.name) + ".DAT");
+}
+
+/// The weekly hours follow from the shifts, and a start that finds none counts them anew.
+bool IsCountedAnew(const tTableDefinition& definition) {
+    return definition.kind == DB_HOURS;
+}
+
+bool MayBeMadeAnew(const tTableDefinition& definition) {
+    const tTableLayer& layer = TableLayer();
+    return layer.staging || layer.createsMissing || IsCountedAnew(definition);
+}
+
+/// Whether a table's data file holds a record, or may: one that cannot be opened might.
+bool HoldsRecords(isam::Result opened, isam::FileNumber file) {
+    if (opened != Result::Ok) return true;
+    std::int64_t count = 1;
+    Isam().DATENT(file, count);
+    Isam().CLRFIL(file);
+    return count > 0;
+}
+
+[[noreturn]] void ReportLostTable(const tTableDefinition& definition) {
+    ShowMessageText(Msg::TableErrorTitle,
+                    MessageText(Msg::TableFileLost, os::PathText(DataFileOf(definition))));
+    RaiseError(AlreadyShown(ISAM_ERR_OPEN));
+}
+
 }  // namespace
 
 // ---- Files ----
@@ -51,6 +83,7 @@ isam::FileNumber TTable::OpenFile() const {
     isam::FileNumber file = 0;
     Result result = open(definition_.name, definition_.file, file);
     if (result == Result::NoSuchFile) {
+        if (!MayBeMadeAnew(definition_)) ReportLostTable(definition_);
         if (!CheckDiskSpace(kDiskSpaceMargin)) RaiseError(AlreadyShown(FILE_ERR_DISK_FULL));
         result = Isam().CREIFIL(definition_.name, definition_.file, file);
     } else if (result == Result::Damaged && !TableLayer().recoveryMode && !TableLayer().staging) {
@@ -99,6 +132,31 @@ int TTable::RecordCount() const {
     std::int64_t count = 0;
     RequireOk(Isam().DATENT(File(), count), ISAM_ERR_READ);
     return static_cast<int>(count);
+}
+
+std::vector<TableKind> LostTables() {
+    const auto present = [](TableKind kind) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(DataFileOf(DefinitionOf(kind)), error);
+        return !error && size > 0;
+    };
+    if (std::ranges::all_of(kTableKinds, present)) return {};
+
+    // The data files alone, which changes nothing and rebuilds no index.
+    std::vector<TableKind> missing;
+    bool holdsRecords = false;
+    for (const TableKind kind : kTableKinds) {
+        const tTableDefinition& definition = DefinitionOf(kind);
+        isam::FileNumber file = 0;
+        const Result opened = Isam().OPNFIL(definition.name, definition.file, file);
+        if (opened != Result::NoSuchFile) {
+            holdsRecords = HoldsRecords(opened, file) || holdsRecords;
+        } else if (!IsCountedAnew(definition)) {
+            missing.push_back(kind);
+        }
+    }
+    if (!holdsRecords) missing.clear();
+    return missing;
 }
 
 bool TTable::WantsDefault() const {

@@ -170,6 +170,11 @@ std::unique_ptr<TTable> CreateTable(TableKind kind);
 
 int CountTableRecords(TableKind kind);
 
+/// The tables whose data file is missing from a database that holds records: what they held can only come
+/// back from a backup. Empty for a new database, which holds none. The weekly hours are never lost, as they
+/// are counted anew. It changes no file, and leaves every table closed.
+std::vector<TableKind> LostTables();
+
 /// What the disk must have free beyond the records that are about to be added.
 inline constexpr std::uint64_t kDiskSpaceMargin = 25'600;
 

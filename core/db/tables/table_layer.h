@@ -23,6 +23,11 @@ struct tTableLayer {
     /// The tables are a copy in the making, so an error in them is no reason to recover the database.
     bool staging = false;
 
+    /// A table whose data file is missing is made anew, empty: the database is new, or the user has chosen
+    /// to go on without what the table held. Otherwise opening it reports the file as lost. A copy in the
+    /// making, and the weekly hours, which are counted anew, always have their tables made.
+    bool createsMissing = false;
+
     /// Set when a table had to be rebuilt to be opened.
     bool tableRebuilt = false;
 };

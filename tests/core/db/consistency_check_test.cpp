@@ -50,6 +50,12 @@ TEST_F(ConsistencyCheck, FindsEachFaultLeavesItOrRepairsIt) {
          [] { ChangeFirst<TDName>([](auto& name) { name.scheduleType = 9; }); }},
         {"no record for address", [] { TOpen<TDPersInfo>().ForceDelete({.personId = 3}); }},
         {"person number 20000", [] { TOpen<TDPersInfo>().Add({.personId = kNobody}); }},
+        {"notes or reviews for person number 20000", [] { AddNotes(kNobody, "kept"); }},
+        {"notes or reviews for person number 20000",
+         [] {
+             AddNotes(kNobody, "kept");
+             for (const int day : {0, 1}) AddHistory(DB_REVIEW, kNobody, kMonday + day);
+         }},
         {"this typical week", [] { TOpen<TDPersHrs>().Add(DefaultDayOff({.personId = kNobody}, 2)); }},
         {"this typical week",
          [] { ChangeFirst<TDPersHrs>([](auto& row) { row.status |= PHS_AVAIL_NO_END; }); }, false},

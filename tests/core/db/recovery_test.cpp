@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "core/db/consistency_check.h"
 #include "core/db/database.h"
 #include "core/db/store.h"
 #include "core/db/tables/tables.h"
@@ -14,6 +15,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/whole_database.h"
 #include "texts/backup.h"
+#include "texts/check.h"
 #include "texts/database.h"
 #include "texts/services.h"
 
@@ -25,6 +27,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class Recovery : public DatabaseFixture {
 protected:
@@ -243,6 +246,147 @@ TEST_F(Recovery, ASecondProcessIsRefusedBeforeItTouchesAnything) {
     EXPECT_THROW(LoadConfiguration(), FatalError);
     EXPECT_THROW(OpenDatabase(), FatalError);
     EXPECT_TRUE(fs::exists(File("RESTORE.TMP")));
+}
+
+// ---- A table file that is missing ----
+
+class LostTable : public Recovery {
+protected:
+    /// The answers to the box that asks what to do.
+    static constexpr int kRestore = MBR_PROCEED;
+    static constexpr int kQuit = MBR_CANCEL;
+    static constexpr int kGoOnEmpty = MBR_ALTERNATE;
+
+    static std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder))
+            files[entry.path().filename()] = ReadFile(entry);
+        return files;
+    }
+
+    static bool HasDataFile(TableKind kind) {
+        return fs::exists(DataDirectory() / (std::string(DefinitionOf(kind).name) + ".DAT"));
+    }
+};
+
+TEST_F(LostTable, OnlyADatabaseThatHoldsRecordsAndLostADataFileAsks) {
+    const fs::path filled = DataDirectory();
+    SetDataDirectory(temp / "new");
+    Restart();
+    EXPECT_TRUE(std::ranges::all_of(kTableKinds, HasDataFile)) << "a new folder gets a new database";
+
+    // A first start cut short, which left empty tables and no default codes yet.
+    CloseDatabase();
+    for (const TableKind kind : kTableKinds) {
+        if (kind == DB_SHIFT || kind == DB_NAME) continue;
+        for (const char* extension : {".DAT", ".IDX"})
+            fs::remove(DataDirectory() / (std::string(DefinitionOf(kind).name) + extension));
+    }
+    Restart();
+    EXPECT_TRUE(std::ranges::all_of(kTableKinds, HasDataFile));
+    EXPECT_TRUE(prompter.boxes.empty());
+
+    SetDataDirectory(filled);
+    CloseDatabase();
+    fs::remove(File("NAME.IDX"));
+    fs::remove(File("HOURS.DAT"));
+    Restart();
+    EXPECT_TRUE(DatabaseIs(before)) << "an index and the weekly hours are made again";
+    EXPECT_TRUE(prompter.boxes.empty());
+
+    CloseDatabase();
+    fs::remove(File("NAME.DAT"));
+    prompter.AnswerWith(kQuit);
+    EXPECT_EQ(RaisedBy(Restart), AlreadyShown(ISAM_ERR_OPEN));
+    EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::LostTablesTitle));
+}
+
+TEST_F(LostTable, QuittingLeavesEveryFileAsItWas) {
+    CloseDatabase();
+    const std::string names = ReadFile(File("NAME.DAT"));
+    fs::remove(File("NAME.DAT"));
+    fs::remove(File("NOTES.DAT"));
+    const auto files = FilesIn(DataDirectory());
+
+    // A restore that the user thinks better of asks again.
+    prompter.AnswerWith(kRestore);
+    prompter.AnswerWith(kQuit);
+    EXPECT_EQ(RaisedBy([] { RestartWith([] { return std::nullopt; }); }), AlreadyShown(ISAM_ERR_OPEN));
+    ASSERT_FALSE(prompter.boxes.empty());
+    EXPECT_THAT(prompter.boxes.back().body,
+                AllOf(HasSubstr("NAME.DAT, NOTES.DAT"), HasSubstr(DataDirectory().string())));
+    EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::LostTablesTitle, Msg::LostTablesTitle));
+    EXPECT_TRUE(FilesIn(DataDirectory()) == files);
+
+    // Had the user a copy of the file, it would be as if nothing had happened.
+    WriteFile(File("NAME.DAT"), names);
+    prompter.AnswerWith(kQuit);
+    EXPECT_EQ(RaisedBy(Restart), AlreadyShown(ISAM_ERR_OPEN));
+    ASSERT_FALSE(prompter.boxes.empty());
+    EXPECT_THAT(prompter.boxes.back().body, AllOf(HasSubstr("NOTES.DAT"), Not(HasSubstr("NAME.DAT"))));
+}
+
+TEST_F(LostTable, RestoringBringsTheDataBack) {
+    const fs::path backup = temp / "backup.hvb";
+    ASSERT_TRUE(BackUp(backup));
+    WriteFile(temp / "other.hvb", "not a backup");
+    CloseDatabase();
+    fs::remove(File("NAME.DAT"));
+
+    std::vector<fs::path> chosen{temp / "other.hvb", backup};
+    prompter.AnswerWith(kRestore);
+    prompter.AnswerWith(kRestore);
+    RestartWith([&] {
+        const fs::path next = chosen.front();
+        chosen.erase(chosen.begin());
+        return std::optional(next);
+    });
+    EXPECT_THAT(prompter.TakeTitles(),
+                ElementsAre(Msg::LostTablesTitle, Msg::NotABackupTitle, Msg::LostTablesTitle));
+    EXPECT_TRUE(DatabaseIs(before));
+    EXPECT_EQ(Store().names.Count(), before["NAME"].size());
+    ExpectSettled();
+}
+
+TEST_F(LostTable, GoingOnEmptiesTheTableAndTheRecoveryDeletesWhatBelongedToIt) {
+    CloseDatabase();
+    const std::string shifts = ReadFile(File("SHIFT.DAT"));
+    fs::remove(File("NAME.DAT"));
+    prompter.AnswerWith(kGoOnEmpty);
+    prompter.otherwise = [](const MessageBox&) { return kRepairAllOfStep; };
+    Restart();
+    ASSERT_FALSE(prompter.boxes.empty());
+    EXPECT_EQ(prompter.boxes.front().title, Msg::LostTablesTitle);
+    EXPECT_EQ(prompter.boxes.back().body, MessageText(Msg::RecoveredAndRepaired));
+    ExpectSettled();
+
+    EXPECT_TRUE(Store().names.IsEmpty());
+    EXPECT_TRUE(StoredShifts().empty()) << "the Scheduler shows no shift without a name";
+    const Snapshot after = TakeSnapshot();
+    for (const char* table :
+         {"NAME", "PERSINFO", "PERSHRS", "ATTEND", "REVIEW", "VACATION", "NOTES", "PPLLIST", "HOURS"})
+        EXPECT_TRUE(after.at(table).empty()) << table;
+    for (const char* table : {"TITLE", "GROUP", "SCHED", "LIMCODE", "LIMITS", "LISTINFO"})
+        EXPECT_TRUE(after.at(table) == before.at(table)) << table;
+    EXPECT_TRUE(ReadFile(ProgramDirectory() / "DEBUG" / "SHIFT.DAT") == shifts);
+
+    // The first person added takes the first number again, and with it nothing of the one who was lost.
+    const PersonId newcomer = AddPerson("Nia", "New");
+    EXPECT_EQ(newcomer, 1);
+    EXPECT_FALSE(TOpen<TDNotes>().Get({newcomer}));
+
+    prompter.otherwise = nullptr;
+    prompter.TakeTitles();
+    Restart();
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+TEST_F(LostTable, OneThatGoesMissingWhileTheProgramRunsIsReportedNotMadeAnew) {
+    fs::remove(File("NOTES.DAT"));
+    EXPECT_EQ(RaisedBy([] { TOpen<TDNotes>(); }), AlreadyShown(ISAM_ERR_OPEN));
+    ASSERT_FALSE(prompter.boxes.empty());
+    EXPECT_THAT(prompter.boxes.back().body, HasSubstr(File("NOTES.DAT").string()));
+    EXPECT_FALSE(fs::exists(File("NOTES.DAT")));
 }
 
 // ---- A full disk ----

@@ -272,6 +272,9 @@ LineEdit::LineEdit(const Rect& bounds) : TextControl(std::make_unique<Native>(ne
     widget.setValidator(new StorableLine(widget));
     widget.setAcceptDrops(false);
     QObject::connect(&widget, &QLineEdit::textEdited, ChangeReporter(*this));
+    // Qt takes a text that the validator has changed, with its accents composed or its tabs made blanks, for
+    // one set afresh, which would be dropped as unchanged.
+    QObject::connect(&widget, &QLineEdit::textEdited, &widget, [&widget] { widget.setModified(true); });
 }
 
 std::string LineEdit::Text() const {

@@ -71,10 +71,12 @@ TEST_F(StandardControlsTest, FieldsRefuseALetterThatCannotBeStoredWithABeepAndAN
         Click(*field);
         field->SelectAll();
         for (const char* storable : {"José", "Jose\u0301"}) {
+            field->SetText("Anna");
+            field->SelectAll();
             PutOnClipboard(storable);
             PressKey(CharKey('V'), kit::kCtrl);
             EXPECT_EQ(field->Text(), "Jos\xE9") << "composed as it is stored";
-            field->SelectAll();
+            EXPECT_TRUE(field->IsModified());
         }
         EXPECT_EQ(kit::BeepCount(), beeps + 2);
         EXPECT_EQ(field->Note(), "");

@@ -77,7 +77,7 @@ public:
             if (field_) field_->removeEventFilter(this);
             field_ = &field;
             field.installEventFilter(this);
-            connect(&field, &QObject::destroyed, this, &QWidget::hide);
+            connect(&field, &QObject::destroyed, this, &QWidget::hide, Qt::UniqueConnection);
         }
         setFont(field.font());
         setText(text);
@@ -200,7 +200,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         const QString typed = event->text() == "\r" ? "\n" : event->text();
         const bool types = typed == "\n" || (!typed.isEmpty() && !IsControlCharacter(typed[0]));
-        if (types && !Admits(*this, typed, Intake::Typed)) return;
+        if (types && !isReadOnly() && !Admits(*this, typed, Intake::Typed)) return;
         if (types && Fit(typed) != typed) return Beep();
         QPlainTextEdit::keyPressEvent(event);
     }

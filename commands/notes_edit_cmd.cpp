@@ -46,6 +46,7 @@ EditResult TNotesEditCmd::SaveAndShow(const std::string& text) {
 }
 
 EditResult TNotesEditCmd::DoPaste() {
+    if (PasteRefused()) return EditResult::NothingDone;
     std::optional<std::string> text = ClipboardText();
     if (!text) {
         ShowMessage(Msg::NotesPasteTitle, Msg::NotesPasteRefused);

@@ -35,6 +35,10 @@ public:
     virtual void ReplaceSelection(std::string_view text) = 0;
 
     virtual void TakeFocus() = 0;
+
+    /// Whether the control refuses the clipboard's text, which holds characters that cannot be stored. It
+    /// has then told the user.
+    virtual bool RefusesClipboardText() { return false; }
 };
 
 /// The text on the clipboard that all programs share.

@@ -56,6 +56,7 @@ EditResult TTextEditCmd::UndoCopy() {
 }
 
 EditResult TTextEditCmd::DoPaste() {
+    if (PasteRefused()) return EditResult::NothingDone;
     const std::optional<std::string> text = ClipboardText();
     return text ? ReplaceSelection(*text) : EditResult::NothingDone;
 }

@@ -31,7 +31,7 @@ public:
     EditResult DoCopy() override;
     EditResult UndoCopy() override;
 
-    /// Inserts as much of the clipboard's text as there is room for.
+    /// Inserts as much of the clipboard's text as there is room for, unless the control refuses it.
     EditResult DoPaste() override;
     EditResult UndoPaste() override { return UndoReplace(); }
     EditResult DoDelete() override { return ReplaceSelection({}); }
@@ -45,6 +45,8 @@ protected:
     /// Replaces the whole text, for good.
     void ShowText(std::string_view text);
 
+    /// Whether the control refuses the clipboard's text, which it has then told the user.
+    bool PasteRefused() const { return control_->RefusesClipboardText(); }
     /// Nothing if the clipboard has no text, or one longer than `MaxLength`.
     std::optional<std::string> ClipboardText() const;
     void SetClipboardText(std::string_view text) { clipboard_->SetText(text); }

@@ -1,6 +1,8 @@
 #include "ui/view_manager.h"
 
+#include "core/services/messages.h"
 #include "platform/kit/text_control.h"
+#include "texts/controls.h"
 #include "ui/view.h"
 #include "ui/view_hooks.h"
 
@@ -25,6 +27,10 @@ EventType TViewManager::HandleDialogKey(const tKitEvent& event, EventType key, k
     if (!active->HasFlag(wanted)) return WindowManager::Event(event);
     if (!event.repeat) active->Event({.type = key, .window = active});
     return key;
+}
+
+std::string TViewManager::RefusedCharacterNote(std::string_view letter, bool pasted) const {
+    return MessageText(pasted ? Msg::PasteNotStored : Msg::CharacterNotStored, letter);
 }
 
 void TViewManager::OnPressLost(kit::Object& object) {

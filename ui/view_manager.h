@@ -17,6 +17,8 @@ public:
 
     bool KeyToggleState() const { return keyToggle_; }
 
+    std::string RefusedCharacterNote(std::string_view letter, bool pasted) const override;
+
 protected:
     void OnPressLost(kit::Object& object) override;
     void OnHelpKey(int context) override;

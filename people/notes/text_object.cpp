@@ -33,6 +33,7 @@ public:
     }
     void ReplaceSelection(std::string_view text) override { field_.ReplaceSelection(text); }
     void TakeFocus() override { field_.SetFocus(); }
+    bool RefusesClipboardText() override { return field_.RefusesClipboardText(); }
 
     DesktopClipboard clipboard;
 

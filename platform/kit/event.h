@@ -187,8 +187,9 @@ struct tKitEvent {
     Point point{};            ///< The mouse, in the receiver's coordinates.
     bool leftButton = false;  ///< Whether the left mouse button is held.
     Key key = Key::None;
-    char character = 0;   ///< What the key types, or 0.
-    bool repeat = false;  ///< The key is being held down.
+    char character = 0;       ///< What the key types, or 0.
+    bool unstorable = false;  ///< It types a character that program text cannot hold; `character` is 0.
+    bool repeat = false;      ///< The key is being held down.
     Scroll scroll{};
 
     /// Whether this is a message of the window system (`WM_...`).

@@ -17,6 +17,7 @@ namespace {
 
 std::map<MouseImage, QCursor> ownPointers;
 bool busy = false;
+int beeps = 0;
 
 QCursor PointerOf(MouseImage image) {
     if (const auto own = ownPointers.find(image); own != ownPointers.end()) return own->second;
@@ -75,7 +76,12 @@ Rect ScreenArea() {
 }
 
 void Beep() {
+    ++beeps;
     QApplication::beep();
+}
+
+int BeepCount() {
+    return beeps;
 }
 
 bool ClipboardHasText() {
@@ -84,7 +90,7 @@ bool ClipboardHasText() {
 }
 
 std::string ClipboardText() {
-    return qt::FromQt(QApplication::clipboard()->text());
+    return qt::FromQt(QApplication::clipboard()->text().normalized(QString::NormalizationForm_C));
 }
 
 void SetClipboardText(std::string_view text) {

@@ -31,6 +31,8 @@ int DoubleClickTime();
 /// The part of the screen that windows may use.
 Rect ScreenArea();
 void Beep();
+/// How many times `Beep` has been called in this run.
+int BeepCount();
 
 // The sizes of the window system's own parts, in pixels. They are pinned like the fonts.
 inline constexpr int kScrollBarWidth = 17;

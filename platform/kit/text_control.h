@@ -16,10 +16,20 @@ struct TextRange {
     friend bool operator==(TextRange, TextRange) = default;
 };
 
-/// What the two kinds of text field share. They refuse a character that the program cannot store.
+/// What the two kinds of text field share. A character that the program cannot store, typed or in a paste, is
+/// refused: nothing goes in, the field beeps and a note beside it names the character.
 class TextControl : public Control {
 public:
     EventType Event(const tKitEvent& event) override;
+
+    /// Takes a key that was pressed elsewhere as if it had been typed here.
+    void Type(const tKitEvent& key);
+    /// Whether the field refuses to take the clipboard's text, as it would refuse a paste of its own. It has
+    /// then told the user.
+    bool RefusesClipboardText();
+    /// The note that shows at the field, in UTF-8 as it may name a character that program text cannot hold;
+    /// empty while none shows.
+    std::string Note() const;
 
     virtual std::string Text() const = 0;
     /// Replaces the text, which then counts as not modified.

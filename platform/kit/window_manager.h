@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,13 @@ public:
     /// Asks the active window whether the user may go to `target` (null: a command or another window). False
     /// when it refuses, and also when it showed a box to answer, as the user's action is then out of date.
     bool MayLeaveFor(Object* target);
+
+    /// The note that a text field shows when it refuses a character that program text cannot hold, with
+    /// `letter` where the character is to be named; `pasted` when it came with a paste, of which nothing went
+    /// in. Without a note the field only beeps.
+    virtual std::string RefusedCharacterNote(std::string_view /*letter*/, bool /*pasted*/) const {
+        return {};
+    }
 
 protected:
     /// A press on the object was dropped only because the leave query showed a box.

@@ -1,6 +1,7 @@
 #include "people/window/people_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -210,6 +211,29 @@ TEST(NotesCard, SavesNotesWhenTheyAreLeftAndTicksLists) {
     for (const TNotesData& record : AllRecords<TDNotes>()) notes.push_back(record.text);
     EXPECT_EQ(notes, (Texts{"Drives the forklift. Well.", "Keys\nSafe"}));
     app.ExpectBox("Do you want to end", "Cancel");
+}
+
+TEST(NotesCard, RefusesALetterThatCannotBeStoredAndStoresOnlyWhatItShows) {
+    Driver app(OnPeopleTab(PeopleTab::NotesAndLists, AddStaff));
+    const auto& field = app.Get<TTextObject>();
+    const auto paste = [&](const char* utf8) {
+        app.Run([=] { QApplication::clipboard()->setText(QString::fromUtf8(utf8)); });
+        app.Keys("Ctrl+V");
+    };
+    app.Type("Met ");
+    app.Run([] { send::Type("Ł"); });
+    EXPECT_THAT(field.Note(), testing::StartsWith("\"Ł\" cannot be stored"));
+    paste("Łukasz");
+    EXPECT_EQ(field.Text(), "Met ");
+    EXPECT_THAT(field.Note(), testing::StartsWith("Nothing was pasted: \"Ł\""));
+    paste("Jose\u0301");
+    EXPECT_EQ(field.Text(), "Met Jos\xE9");
+
+    app.Click("RIGHT");
+    Texts notes;
+    for (const TNotesData& record : AllRecords<TDNotes>()) notes.push_back(record.text);
+    EXPECT_THAT(notes, testing::Contains("Met Jos\xE9"));
+    EXPECT_EQ(notes.size(), 3U);
 }
 
 }  // namespace

@@ -1,3 +1,8 @@
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QClipboard>
+
 #include "platform/kit/button.h"
 #include "platform/kit/clipboard.h"
 #include "platform/kit/combo_box.h"
@@ -32,6 +37,49 @@ TEST_F(StandardControlsTest, FieldsTakeOnlyWhatCanBeStoredAndFits) {
                   "\xE9"
                   "1234x");
         EXPECT_EQ(field->Selection(), (kit::TextRange{5, 5}));
+    }
+}
+
+/// Puts UTF-8 text on the desktop's clipboard, also text that program text cannot hold.
+void PutOnClipboard(const char* utf8) {
+    QApplication::clipboard()->setText(QString::fromUtf8(utf8));
+}
+
+TEST_F(StandardControlsTest, FieldsRefuseALetterThatCannotBeStoredWithABeepAndANote) {
+    const std::array<kit::TextControl*, 2> fields = {&window.Add<kit::LineEdit>(Rect::At(0, 0, 100, 20)),
+                                                     &window.Add<kit::TextEdit>(Rect::At(0, 30, 100, 80))};
+    auto& elsewhere = window.Add<kit::LineEdit>(Rect::At(0, 120, 100, 20));
+    for (kit::TextControl* field : fields) {
+        field->SetText("Anna");
+        Click(*field);
+        field->SelectAll();
+        const int beeps = kit::BeepCount();
+        Type("Ł");
+        EXPECT_EQ(field->Text(), "Anna");
+        EXPECT_FALSE(field->IsModified());
+        EXPECT_EQ(kit::BeepCount(), beeps + 1) << "one beep a refused key";
+        EXPECT_EQ(field->Note(), "\"Ł\" cannot be stored: only Western European letters can.");
+
+        PutOnClipboard("Łukasz");
+        PressKey(CharKey('V'), kit::kCtrl);
+        EXPECT_EQ(field->Text(), "Anna") << "nothing of the paste, and nothing of the text, is lost";
+        EXPECT_EQ(kit::BeepCount(), beeps + 2);
+        EXPECT_THAT(field->Note(), testing::StartsWith("Nothing was pasted: \"Ł\" cannot be stored"));
+        Click(elsewhere);
+        EXPECT_EQ(field->Note(), "") << "the note goes with the focus";
+
+        Click(*field);
+        field->SelectAll();
+        for (const char* storable : {"José", "Jose\u0301"}) {
+            field->SetText("Anna");
+            field->SelectAll();
+            PutOnClipboard(storable);
+            PressKey(CharKey('V'), kit::kCtrl);
+            EXPECT_EQ(field->Text(), "Jos\xE9") << "composed as it is stored";
+            EXPECT_TRUE(field->IsModified());
+        }
+        EXPECT_EQ(kit::BeepCount(), beeps + 2);
+        EXPECT_EQ(field->Note(), "");
     }
 }
 

@@ -157,12 +157,13 @@ void TEditData::ReplayKey(const tKitEvent& event) {
 
 bool TEditData::OnKeyDown(const tKitEvent& event) {
     // A quick typist begins the next value before letting go of the arrow key, which would open the editor.
-    const bool types =
-        static_cast<unsigned char>(event.character) > ' ' && !event.modifiers.ctrl && !event.modifiers.alt;
+    const bool types = (static_cast<unsigned char>(event.character) > ' ' || event.unstorable) &&
+                       !event.modifiers.ctrl && !event.modifiers.alt;
     if (editor_ || !types || Selector().IsMouseDown()) return false;
     OnMoveKeyReleased();
     OnCursorSettled();
-    if (editor_) editor_->ReplaceSelection(std::string(1, event.character));
+    // The editor refuses a character that cannot be stored, as when it is typed into it.
+    if (editor_) editor_->Type(event);
     return editor_ != nullptr;
 }
 

@@ -89,6 +89,11 @@ char CharacterOf(const QKeyEvent& event) {
     return text.size() == 1 && text[0].isPrint() && IsStorable(text) ? FromQt(text)[0] : '\0';
 }
 
+bool TypesUnstorable(const QKeyEvent& event) {
+    const QString text = event.text();
+    return !text.isEmpty() && text[0].category() != QChar::Other_Control && !IsStorable(text);
+}
+
 std::unique_ptr<QInputEvent> Rebuild(const QtInput& input, QEvent::Type type) {
     if (!input.event->isSinglePointEvent()) return std::unique_ptr<QInputEvent>(input.event->clone());
     if (type == QEvent::Wheel) {
@@ -148,6 +153,7 @@ tKitEvent TranslateKey(const QtInput& input) {
                                   manager ? manager->FocusObject() : nullptr);
     message.key = KeyOf(key);
     message.character = CharacterOf(key);
+    message.unstorable = TypesUnstorable(key);
     message.repeat = key.isAutoRepeat();
     return message;
 }
@@ -327,9 +333,9 @@ void ForwardMouse(const tKitEvent& event) {
         Send(input->window, *input, QEvent::MouseButtonDblClick);
 }
 
-void ForwardKey(const tKitEvent& event, Object& focus) {
+bool ForwardKey(const tKitEvent& event, Object& focus) {
     const auto* input = event.payload.As<QtInput>();
-    if (!input) return;
+    if (!input) return false;
     const auto& key = static_cast<const QKeyEvent&>(*input->event);
     const QPointer<QWidget> widget = &WidgetOf(focus);
     if (event.type == WM_KEYUP && key.key() == Qt::Key_Alt && altAlone) {
@@ -344,9 +350,10 @@ void ForwardKey(const tKitEvent& event, Object& focus) {
         const bool taken = qt_sendShortcutOverrideEvent(
             widget, key.timestamp(), key.key(), input->event->modifiers(), key.text(), key.isAutoRepeat(), 1);
         RethrowKeptError();
-        if (taken) return;
+        if (taken) return true;
     }
     Send(widget, *input);
+    return true;
 }
 
 void DropPress() {

@@ -35,8 +35,9 @@ tKitEvent TakeInput();
 void DropInput();
 /// Lets Qt have a mouse message. After a press, it also gets the moves and the release.
 void ForwardMouse(const tKitEvent& event);
-/// Lets a standard control have a key, and the menu bar a key with Alt.
-void ForwardKey(const tKitEvent& event, Object& focus);
+/// Lets a standard control have a key, and the menu bar a key with Alt. False for a key that did not come
+/// from the window system.
+bool ForwardKey(const tKitEvent& event, Object& focus);
 /// The press that is being delivered does not count; neither will its moves and its release.
 void DropPress();
 /// Whether a mouse message is over Qt's own drawing rather than a backing image.

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -156,6 +157,25 @@ TEST_F(EditableGrid, TypingBeforeTheArrowKeyIsReleasedLosesNothing) {
     send::KeyUp(Key::Down);
     Type("30");
     EXPECT_EQ(cells.Editing(), "2b=930");
+}
+
+TEST_F(EditableGrid, ACellRefusesALetterThatCannotBeStoredAsAFieldDoes) {
+    const int beeps = kit::BeepCount();
+    Type("Ł");
+    EXPECT_EQ(cells.Editing(), "1b=1b");
+    EXPECT_EQ(kit::BeepCount(), beeps + 1);
+    EXPECT_THAT(cells.Editor()->Note(), testing::HasSubstr("\"Ł\" cannot be stored"));
+
+    // Typed onto the cell before the editor has opened there.
+    send::KeyDown(Key::Down);
+    send::Type("Ł");
+    send::KeyUp(Key::Down);
+    Settle();
+    EXPECT_EQ(cells.Editing(), "2b=2b");
+    EXPECT_EQ(kit::BeepCount(), beeps + 2);
+    EXPECT_THAT(cells.Editor()->Note(), testing::HasSubstr("\"Ł\" cannot be stored"));
+    Type("x");
+    EXPECT_EQ(cells.Editing(), "2b=x");
 }
 
 }  // namespace

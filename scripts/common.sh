@@ -1,4 +1,5 @@
-# Shared by the scripts beside it: moves to the project's root and offers `install_packages` and `build`.
+# Shared by the scripts beside it: moves to the project's root and offers `install_packages`, `quietly` and
+# `build`.
 
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -18,8 +19,19 @@ install_packages() {
 
     echo "Installing ${missing[*]}"
     ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    quietly "${as_root[@]}" apt-get update -qq
+    quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+# Runs a command with its output kept aside, and shows that output only when the command fails.
+quietly() {
+    local log status=0
+    log=$(mktemp)
+    "$@" >"$log" 2>&1 || status=$?
+    ((status == 0)) || cat "$log" >&2
+    rm -f "$log"
+    return "$status"
 }
 
 # build PRESET on|off [TARGET...]: builds in build/PRESET, with or without the tests.

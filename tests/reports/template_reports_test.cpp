@@ -123,8 +123,8 @@ Stone, Ivy M.
 12 Quay Road Work Group: Kitchen Hired: 11/20/89
 Portside ME 04101 Job Title: Cook Birthday: 2/29
 555-0101 Company ID: A7
-Mon 6:00a 8:00p 9:00a 5:00p None 12:00p None 7.50
-Tue 6:00a 8:00p 7:00a 5:00p None 12:00p None 9.50
+Mon 6:00a 8:00p 9:00a 5:00p Auto 12:00p Auto 7.50
+Tue 6:00a 8:00p 7:00a 5:00p Auto 12:00p Auto 9.50
 Wed Any Any Off Off Off Off Off 0.00
 )"));
     EXPECT_THAT(page, HasSubstr("Sun Any Any Off Off Off Off Off 0.00\nOvertime: 1.50 Hours in a typical "

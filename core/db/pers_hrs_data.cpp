@@ -32,6 +32,11 @@ void Collapse(SpanEnd which, TDateTime& start, TDateTime& end, int day) {
     start = end = TDateTime(day, (which == SpanEnd::Start ? end : start).Minute());
 }
 
+/// Whether break `n` is not set, but scheduling will place it in a shift made from the row.
+bool IsPlacedLater(const tPersHrsData& row, int n) {
+    return !row.HasStatus(PHS_TYPICAL_OFF | kTypicalNotEntered) && !row.IsBreakSet(n) && row.TakesBreak(n);
+}
+
 std::string AvailText(const tPersHrsData& row, SpanEnd which) {
     if (row.HasStatus(PHS_UNAVAILABLE)) return MessageText(Msg::NotAvailable);
     if (row.HasStatus(PHS_AVAIL_ALL)) return MessageText(Msg::AvailableAllDay);
@@ -186,7 +191,14 @@ std::string tPersHrsData::TypicalEndText() const {
 
 std::string tPersHrsData::BreakText(int n) const {
     if (HasBreakSlot(n) && HasStatus(PHS_TYPICAL_OFF)) return MessageText(Msg::TypicalDayOff);
+    if (IsPlacedLater(*this, n)) return MessageText(Msg::BreakToBePlaced);
     return tShiftData::BreakText(n);
+}
+
+bool tPersHrsData::SetBreakText(int n, std::string_view text) {
+    if (!Abbreviates(text, MessageText(Msg::BreakToBePlaced))) return tShiftData::SetBreakText(n, text);
+    breaks.at(n) = TDateTime::Empty();
+    return true;
 }
 
 bool tPersHrsData::SetAvailStartText(std::string_view text) {

@@ -46,6 +46,8 @@ struct tPersHrsData : tShiftData {
     std::string AvailEndText() const;
     std::string TypicalStartText() const;
     std::string TypicalEndText() const;
+    /// A break that is not set but that the typical shift takes reads as a word of its own: the paid minutes
+    /// already leave it out, and scheduling places it.
     std::string BreakText(int n) const;
 
     /// Take what the user typed: a time, the first letters of a status word, or a blank to unset the time.
@@ -55,6 +57,8 @@ struct tPersHrsData : tShiftData {
     bool SetAvailEndText(std::string_view text);
     bool SetTypicalStartText(std::string_view text);
     bool SetTypicalEndText(std::string_view text);
+    /// Also takes the first letters of the word for a break that scheduling places, which leaves it unset.
+    bool SetBreakText(int n, std::string_view text);
 
     /// MBR_PROCEED if the row may be stored. Breaks that lie as they did in `previous` are not held against
     /// their rules again. Every question offers MBR_ALTERNATE.

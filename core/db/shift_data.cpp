@@ -101,7 +101,7 @@ int tShiftData::PaidMinutes(BreakBasis basis) const {
     const tLimitsData& limits = Store().LimitsOf(scheduleType);
     for (int n = 0; n < limits.BreakCount(); ++n) {
         const tBreakRule& rule = limits.breakRules[n];
-        const bool taken = basis == BreakBasis::AsSet ? IsBreakSet(n) : Length() >= rule.ShortestShift();
+        const bool taken = basis == BreakBasis::AsSet ? IsBreakSet(n) : TakesBreak(n);
         if (taken && !rule.paid) minutes -= rule.length;
     }
     return minutes;
@@ -115,6 +115,10 @@ void tShiftData::MoveToDay(int day) {
 
 int tShiftData::BreakCount() const {
     return Config().settings.autoBreaksOn ? Store().LimitsOf(scheduleType).BreakCount() : 0;
+}
+
+bool tShiftData::TakesBreak(int n) const {
+    return HasBreakSlot(n) && Length() >= RuleOf(*this, n).ShortestShift();
 }
 
 int tShiftData::BreakLength(int n) const {

@@ -77,6 +77,9 @@ struct tShiftData : tRecord {
     bool HasBreakSlot(int n) const { return n < BreakCount(); }
     int BreakLength(int n) const;
     bool IsBreakSet(int n) const { return !breaks[n].IsEmpty(); }
+    /// Whether the shift is long enough for break `n` of its type, and has room for it: automatic placement
+    /// gives it that break.
+    bool TakesBreak(int n) const;
     void ClearBreaks() { breaks.fill(TDateTime::Empty()); }
 
     /// Unsets break `n` and unlocks it.

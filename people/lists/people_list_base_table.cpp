@@ -1,8 +1,11 @@
 #include "people/lists/people_list_base_table.h"
 
+#include <algorithm>
+
 #include "core/db/store.h"
 #include "core/services/messages.h"
 #include "core/services/text_utils.h"
+#include "ui/text_fit.h"
 
 namespace hv {
 namespace {
@@ -10,12 +13,18 @@ namespace {
 constexpr int kHeaderHeight = 26;
 constexpr int kCodeWidth = 132;
 
+/// Wide enough for a code, and for the longest line of notes that a search finds, in the widest letters.
+int ThirdColumnWidth() {
+    const std::string widestLine(decltype(tNoteHit::line)::kMaxLength, 'W');
+    return std::max(kCodeWidth, TextWidth(kNormalFont, widestLine));
+}
+
 std::vector<tColumnData> PeopleColumns(int nameIndent) {
     constexpr tColumnData kCode{.maxLength = 40, .width = kCodeWidth, .separator = Separator::Black};
     return {{.maxLength = 80, .width = 140, .separator = Separator::Black, .indent = nameIndent},
             kCode,
             kCode,
-            {.maxLength = 40, .width = kCodeWidth, .separator = Separator::None}};
+            {.maxLength = 40, .width = ThirdColumnWidth(), .separator = Separator::None}};
 }
 
 }  // namespace

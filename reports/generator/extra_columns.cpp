@@ -1,6 +1,5 @@
 #include "reports/generator/extra_columns.h"
 
-#include <utility>
 #include <vector>
 
 #include "core/db/store.h"
@@ -25,15 +24,11 @@ std::string TExtraColumns::Header(int column) const {
     return MessageText(kind == LBL_GROUP ? Msg::WorkGroupColumn : Msg::JobTitleColumn);
 }
 
-std::string TExtraColumns::Text(int column, const tNameData& name, CodeId schedule) {
-    const bool samePerson = name.personId == lastPerson_;
-    if (column == 1) lastPerson_ = name.personId;
-
+std::string TExtraColumns::Text(int column, const tNameData& name, CodeId schedule) const {
     const std::optional<LabelKind> kind = kinds_.at(column);
     if (!kind) return {};
     const CodeId code = kind == LBL_SCHED ? schedule : kind == LBL_GROUP ? name.group : name.title;
-    const bool sameCode = std::exchange(lastCodes_.at(column), code) == code;
-    return samePerson && sameCode ? "" : Store().CodeName(*kind, code);
+    return Store().CodeName(*kind, code);
 }
 
 }  // namespace hv

@@ -16,18 +16,13 @@ public:
     TExtraColumns() = default;
     explicit TExtraColumns(const TFilter& filter);
 
-    /// Both are empty for a column that is not needed, and the text also where the line above has the same
-    /// person and the same text. Ask for column 0 and then column 1 on each line.
+    /// Both are empty for a column that is not needed. Every line has its texts, even where the line above
+    /// says the same: in a list by time a blank would read as missing.
     std::string Header(int column) const;
-    std::string Text(int column, const tNameData& name, CodeId schedule);
-
-    /// Lets the next line have its texts, whatever stands above it.
-    void StartGroup() { lastPerson_ = kNoPerson; }
+    std::string Text(int column, const tNameData& name, CodeId schedule) const;
 
 private:
     std::array<std::optional<LabelKind>, 2> kinds_;
-    std::array<CodeId, 2> lastCodes_{kNoCode, kNoCode};
-    PersonId lastPerson_ = kNoPerson;
 };
 
 }  // namespace hv

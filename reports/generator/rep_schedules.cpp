@@ -11,7 +11,6 @@ void TRepSchedules::StartGroup(const TShiftList& shifts) {
         hours_.AddToDay(shift.OwningDate().WeekDay(), 1, shift.PaidMinutes(BreakBasis::AsSet));
     grandTotal_ += hours_.weekMinutes;
     if (!shifts.IsEmpty()) shift_ = *shifts.Front();
-    extraColumns_.StartGroup();
 }
 
 std::string TRepSchedules::FieldValue(Field field) {

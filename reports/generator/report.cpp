@@ -172,7 +172,7 @@ std::optional<std::string> TReport::TypicalDayValue(Field field) const {
     }
 }
 
-std::optional<std::string> TReport::ShiftValue(Field field) {
+std::optional<std::string> TReport::ShiftValue(Field field) const {
     using enum Field;
     switch (field) {
         case ShfDate: return shift_.OwningDate().Format(DTF_DATE);

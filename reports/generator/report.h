@@ -88,7 +88,7 @@ private:
     std::optional<std::string> SelectionValue(Field field) const;
     std::optional<std::string> PersonValue(Field field) const;
     std::optional<std::string> TypicalDayValue(Field field) const;
-    std::optional<std::string> ShiftValue(Field field);
+    std::optional<std::string> ShiftValue(Field field) const;
     [[noreturn]] void FailToWrite();
 
     const tReportDescriptor& descriptor_;

@@ -346,7 +346,7 @@ TEST_F(CoachTest, RunsOneLessonAtATimeAndCanBeLeftBesideADialog) {
     app.Keys("Esc");
 
     app.Menu("Coach>Duplicating");
-    app.Menu("Window>Coach");
+    app.Menu("Window>Duplicating");
     app.Keys("Esc");
     EXPECT_EQ(Coach().CoachWindow(), nullptr);
 

@@ -6,6 +6,7 @@
 #include "tests/commands/people_command_fixture.h"
 #include "tests/people/lists_driver.h"
 #include "ui/controls/combo_box.h"
+#include "ui/text_fit.h"
 
 namespace hv::test {
 namespace {
@@ -157,6 +158,16 @@ TEST(NewList, TheSelectionNarrowsThePeopleAndIsRemembered) {
     const tPeopleListData& list = *Store().peopleLists.Front();
     EXPECT_EQ(list.searchText, "aid");
     EXPECT_EQ(list.group, Store().NameOf(App::kWu).group);
+}
+
+TEST(NewList, ShowsTheWholeLineOfNotesThatASearchFound) {
+    App app([] { AddNotes(App::kRay, std::string(40, 'W')); });
+    app.Menu("Lists>New");
+    app.Fill("Notes Contain", "w");
+    EXPECT_TRUE(app.WaitUntil([&] { return app.Column().size() == 1; }));
+    const std::string line(31, 'W');
+    EXPECT_EQ(app.Column(3), Texts{line});
+    EXPECT_LE(TextWidth(kNormalFont, line), app.Get<TTableData>().Columns().ColumnWidth(3));
 }
 
 TEST(NewList, UncheckAllAsksAboutHiddenPeople) {

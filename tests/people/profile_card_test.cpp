@@ -52,7 +52,7 @@ TEST(ProfileCard, TakesANewPersonByKeyboardAlone) {
                                        {"Birthday", "2/29"},
                                        {"Job Title", "Waiter"}})
         EXPECT_EQ(app.ValueOf(field), value);
-    EXPECT_EQ(WeekRow(app, 0), "Mon|Any|Any|9:00|17:30|None|None|None|8.00");
+    EXPECT_EQ(WeekRow(app, 0), "Mon|Any|Any|9:00|17:30|Auto|Auto|Auto|8.00");
 }
 
 TEST(ProfileCard, KeepsWhatWasEnteredBeforeTheLastName) {
@@ -73,7 +73,7 @@ TEST(ProfileCard, KeepsWhatWasEnteredBeforeTheLastName) {
     app.Restart();
     EXPECT_EQ(ShownName(app), "Ada Berg");
     EXPECT_EQ(app.ValueOf("Phone"), "555");
-    EXPECT_EQ(WeekRow(app, 1), "Tue|Any|Any|8:00|12:00|None|None|None|4.00");
+    EXPECT_EQ(WeekRow(app, 1), "Tue|Any|Any|8:00|12:00|Auto|None|None|4.00");
 }
 
 TEST(ProfileCard, AsksBeforeItDropsANewPersonWithEntries) {
@@ -216,7 +216,7 @@ TEST(TypicalWeek, GetsFurtherRowsThatCanBePastedAndDeleted) {
 
     ClickCell(app, 0, kDay);
     app.Keys("Ctrl+C Down Down Ctrl+V");
-    EXPECT_EQ(WeekRow(app, 2), "Tue|6:00|22:00|7:00|11:00|None|None|None|4.00");
+    EXPECT_EQ(WeekRow(app, 2), "Tue|6:00|22:00|7:00|11:00|Auto|None|None|4.00");
     EXPECT_FALSE(app.IsMenuEnabled("Edit>Delete"));
     ClickCell(app, 1, kDay);
     app.Menu("Edit>Delete");

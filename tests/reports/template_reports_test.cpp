@@ -123,8 +123,8 @@ Stone, Ivy M.
 12 Quay Road Work Group: Kitchen Hired: 11/20/89
 Portside ME 04101 Job Title: Cook Birthday: 2/29
 555-0101 Company ID: A7
-Mon 6:00a 8:00p 9:00a 5:00p None 12:00p None 7.50
-Tue 6:00a 8:00p 7:00a 5:00p None 12:00p None 9.50
+Mon 6:00a 8:00p 9:00a 5:00p Auto 12:00p Auto 7.50
+Tue 6:00a 8:00p 7:00a 5:00p Auto 12:00p Auto 9.50
 Wed Any Any Off Off Off Off Off 0.00
 )"));
     EXPECT_THAT(page, HasSubstr("Sun Any Any Off Off Off Off Off 0.00\nOvertime: 1.50 Hours in a typical "
@@ -169,9 +169,9 @@ Mon 3/2/98 7:00a 1:00p None 11:00a 5.50 Catering Kitchen
 Shifts: 1 Hours: 5.50
 Stone, Ivy M. Cook
 Mon 3/2/98 9:00a 5:00p 11:00a 1:00p 3:30p None 7.50 Cafe Kitchen
-Tue 3/3/98 7:00a 10:00a None None None None 3.00
-Tue 3/3/98 6:00p 8:20p None None None None 2.33 Catering
-Fri 3/6/98 9:00a 12:00p None None None None 3.00 Cafe
+Tue 3/3/98 7:00a 10:00a None None None None 3.00 Cafe Kitchen
+Tue 3/3/98 6:00p 8:20p None None None None 2.33 Catering Kitchen
+Fri 3/6/98 9:00a 12:00p None None None None 3.00 Cafe Kitchen
 Shifts: 4 Hours: 15.83
 People: 3 Total hours: 25.33
 )");
@@ -191,7 +191,7 @@ Stone, Ivy M. 9:00a 5:00p 11:00a 1:00p 3:30p None 7.50 Cafe Cook
 Shifts: 2 Hours: 13.00
 Tue, Mar 3
 3/3/98 Stone, Ivy M. 7:00a 10:00a None None None None 3.00 Cafe Cook
-Stone, Ivy M. 6:00p 8:20p None None None None 2.33 Catering
+Stone, Ivy M. 6:00p 8:20p None None None None 2.33 Catering Cook
 Shifts: 2 Hours: 5.33
 Fri, Mar 6
 3/6/98 Stone, Ivy M. 9:00a 12:00p None None None None 3.00 Cafe Cook
@@ -258,7 +258,7 @@ Adams, Ben 1:00a Cafe Floor
 Stone, Ivy M. 11:00a Cafe Kitchen
 O{Neil}\, Zoë 11:00a Catering Kitchen
 Stone, Ivy M. 1:00p Cafe Kitchen
-Stone, Ivy M. 3:30p
+Stone, Ivy M. 3:30p Cafe Kitchen
 People: 3
 )");
 

@@ -12,8 +12,8 @@ TWeekTable::TWeekTable()
 void TWeekTable::DrawHeader() {
     DrawCaption(MessageText(Msg::WeeksCaption), TitleLine::Upper);
     DrawTitles(
-        {MessageText(Msg::FirstDayTitle), MessageText(Msg::LastDayTitle), MessageText(Msg::ShiftCountTitle),
-         MessageText(Msg::HoursTitle), MessageText(Msg::OvertimeTitle)},
+        {MessageText(Msg::WeekFirstDayTitle), MessageText(Msg::WeekLastDayTitle),
+         MessageText(Msg::ShiftCountTitle), MessageText(Msg::HoursTitle), MessageText(Msg::OvertimeTitle)},
         0, TitleLine::Lower);
     DrawDividers({0, 1, 2, 3}, TitleLine::Lower, Colour::DarkGray);
     Pen().DrawRect(HeaderRect(TitleLine::Upper));

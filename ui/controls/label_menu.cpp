@@ -2,6 +2,8 @@
 
 #include "core/db/note_data.h"
 #include "core/db/store.h"
+#include "core/services/messages.h"
+#include "texts/controls.h"
 
 namespace hv {
 
@@ -20,7 +22,7 @@ void TLabelMenu::Refresh(const ChangeNote& note) {
 
 void TLabelMenu::Rebuild() {
     std::vector<TComboItem> items;
-    if (withAll_ == WithAll::Yes) items.push_back({"All", kNoCode});
+    if (withAll_ == WithAll::Yes) items.push_back({MessageText(Msg::AllCodesEntry), kNoCode});
     for (const tLabelData& label : Store().LabelList(kind_))
         items.push_back({std::string(label.name.View()), label.code});
     if (items.empty()) InternalError();

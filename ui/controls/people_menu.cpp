@@ -14,7 +14,7 @@ TPeopleMenu::TPeopleMenu(int left, int top, int command, ListId listId, PeopleMe
 void TPeopleMenu::Rebuild() {
     const bool userListsOnly = flags_ & PEOPLE_MENU_USER_LISTS;
     std::vector<TComboItem> items;
-    if (flags_ & PEOPLE_MENU_WITH_ALL) items.push_back({"All", kNoList});
+    if (flags_ & PEOPLE_MENU_WITH_ALL) items.push_back({MessageText(Msg::AllPeopleEntry), kNoList});
     if (!userListsOnly) items.push_back({MessageText(Msg::ChoosePeopleEntry), kChoosePeople});
     for (const tPeopleListData& list : Store().peopleLists) {
         if (!userListsOnly || (list.flags & tListInfoData::kUserList))

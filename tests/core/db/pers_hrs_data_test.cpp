@@ -62,6 +62,26 @@ TEST_F(PersHrsDataTest, TypicalHoursAreEnteredOneEndAtATime) {
     EXPECT_EQ(row.BreakText(0), "Off");
 }
 
+TEST_F(PersHrsDataTest, ABreakThatSchedulingPlacesReadsSoWhileItIsNotSet) {
+    const auto breaks = [&] {
+        return std::vector{row.BreakText(0), row.BreakText(1), row.BreakText(2), row.BreakText(3)};
+    };
+    Work("9", "11");
+    EXPECT_THAT(breaks(), ElementsAre("None", "None", "None", "None"));
+
+    Work("9", "5");
+    EXPECT_THAT(breaks(), ElementsAre("Auto", "Auto", "Auto", "None"));
+    EXPECT_EQ(row.PaidMinutes(BreakBasis::ByPlacement), 450);
+
+    EXPECT_TRUE(row.SetBreakText(1, "1p"));
+    EXPECT_EQ(row.BreakText(1), "1:00p");
+    EXPECT_TRUE(row.SetBreakText(1, "au"));
+    EXPECT_FALSE(row.IsBreakSet(1));
+    EXPECT_TRUE(row.SetBreakText(3, "Auto"));
+    EXPECT_TRUE(row.SetBreakText(0, "None"));
+    EXPECT_THAT(breaks(), ElementsAre("Auto", "Auto", "Auto", "None"));
+}
+
 TEST_F(PersHrsDataTest, BlankingATimeOfANightShiftKeepsTheWeekday) {
     for (const bool byEndDay : {false, true}) {
         Config().prefs.countByEndDay = byEndDay;

@@ -64,10 +64,6 @@ void LoadConfiguration() {
 void StartDatabase() {
     ClaimDataDirectory();
     const tSettings& settings = Config().settings;
-    if (settings.databaseVersion > DB_CURRENT_VERSION) {
-        ShowMessage(Msg::TableErrorTitle, Msg::DatabaseTooNew);
-        RaiseError(AlreadyShown(ISAM_ERR_OPEN));
-    }
     const bool wasRecovering = settings.databaseState == DBSTATE_RECOVERING;
     if (settings.databaseVersion != DB_CURRENT_VERSION && !wasRecovering)
         ConvertDatabase();

@@ -12,8 +12,7 @@ namespace hv {
 void LoadConfiguration();
 
 /// The last step of the start-up: converts the database if it is of an earlier version, recovers it if the
-/// last run left it marked, or else just opens it. One of a later version is refused untouched. The database
-/// is open unless an error is raised.
+/// last run left it marked, or else just opens it. The database is open unless an error is raised.
 void StartDatabase();
 
 /// Starts the record manager, creates the tables that are missing, rebuilds damaged indexes, loads the store,

@@ -123,7 +123,7 @@ TEST(Program, TellsOfADamagedSettingsFileAndKeepsIt) {
     WriteFile(app.temp / "data/SETTINGS.DAT", cut);
     app.Start();
     app.ExpectBox("Damaged File The settings file " + (app.temp / "data/SETTINGS.DAT").string() +
-                  " could not be read: it ends too early.");
+                  " is damaged or cannot be read: it ends too early.");
     EXPECT_EQ(Config().settings, tSettings{});
     app.Exit();
     EXPECT_EQ(ReadFile(app.temp / "data/SETTINGS-DAMAGED1.DAT"), cut);

@@ -144,7 +144,7 @@ TEST_F(ConfigTest, ADamagedSettingsFileIsKeptAsideAndNoneOfItIsTaken) {
         EXPECT_EQ(WeekStartDay(), 1);
         ASSERT_EQ(PendingStartupNotices().size(), 1U);
         EXPECT_THAT(PendingStartupNotices()[0].text,
-                    AllOf(HasSubstr(DataFile("SETTINGS.DAT").string() + "\ncould not be read: "),
+                    AllOf(HasSubstr(DataFile("SETTINGS.DAT").string() + "\nis damaged or cannot be read: "),
                           HasSubstr("kept as\n" + kept.string())));
         EXPECT_EQ(test::ReadFile(kept), bytes);
 
@@ -160,7 +160,7 @@ TEST_F(ConfigTest, ADamagedSettingsFileIsKeptAsideAndNoneOfItIsTaken) {
     test::WriteFile(kept, "earlier");
     EXPECT_EQ(Loaded().settings, tSettings{});
     ASSERT_EQ(PendingStartupNotices().size(), 1U);
-    EXPECT_THAT(PendingStartupNotices()[0].text, HasSubstr("could not be read: is a directory."));
+    EXPECT_THAT(PendingStartupNotices()[0].text, HasSubstr("cannot be read: is a directory."));
     EXPECT_TRUE(fs::is_directory(DataDirectory() / "SETTINGS-DAMAGED2.DAT"));
     EXPECT_EQ(test::ReadFile(kept), "earlier");
     SaveSettingsFile(Changed());

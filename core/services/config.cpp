@@ -325,7 +325,8 @@ tFileContent ReadContent(const fs::path& path) {
     std::string bytes(kMaxFileSize, '\0');
     if (file) file.read(bytes.data(), std::ssize(bytes));
     if (file.bad() || !file.is_open()) {
-        return {.exists = true, .failure = Reason(std::error_code(errno, std::generic_category()))};
+        const int code = errno != 0 ? errno : EIO;
+        return {.exists = true, .failure = Reason(std::error_code(code, std::generic_category()))};
     }
     bytes.resize(static_cast<std::size_t>(file.gcount()));
     return {.exists = true, .bytes = std::move(bytes)};
@@ -335,13 +336,14 @@ std::string FaultText(BlockFault fault) {
     return MessageText(fault == BlockFault::CutShort ? Msg::FileCutShort : Msg::FileOutOfRange);
 }
 
-/// The first name of the form "SETTINGS-DAMAGED1.DAT" that nothing has.
+/// The first name of the form "SETTINGS-DAMAGED1.DAT" that nothing has, or one that cannot be looked at.
 fs::path DamagedCopyName(const fs::path& file) {
     std::error_code error;
     for (int number = 1;; ++number) {
         const fs::path copy = file.parent_path() / (file.stem().string() + "-DAMAGED" +
                                                     std::to_string(number) + file.extension().string());
-        if (fs::symlink_status(copy, error).type() == fs::file_type::not_found) return copy;
+        const fs::file_type type = fs::symlink_status(copy, error).type();
+        if (type == fs::file_type::not_found || type == fs::file_type::none) return copy;
     }
 }
 

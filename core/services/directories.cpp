@@ -73,14 +73,15 @@ void SetProgramDirectory(const fs::path& directory) {
 }
 
 void InitDataDirectory(std::string_view subdirectory) {
-    const std::optional<std::string> chosen = os::Environment("HVFILES");
-    const std::error_code failure = chosen && !chosen->empty() ? WhyNotMade(*chosen) : std::error_code();
-    if (chosen && !chosen->empty() && !failure) return SetDataDirectory(*chosen);
+    const std::string chosen = os::Environment("HVFILES").value_or("");
+    const std::error_code failure = chosen.empty() ? std::error_code() : WhyNotMade(chosen);
+    if (!chosen.empty() && !failure) return SetDataDirectory(chosen);
     SetDataDirectory(ProgramFile(subdirectory.empty() ? "HVFILES" : subdirectory));
     if (!failure) return;
     // A drive that is not mounted must not look like a database that has lost all its data.
+    std::error_code ignored;
     QueueStartupNotice({Msg::DataFolderTitle,
-                        MessageText(Msg::DataFolderUnusable, os::PathText(fs::absolute(*chosen)),
+                        MessageText(Msg::DataFolderUnusable, os::PathText(fs::absolute(chosen, ignored)),
                                     failure.message(), os::PathText(dataDirectory)),
                         StartupChoice::GoOnOrQuit});
 }

@@ -7,9 +7,11 @@
 #include "core/services/hv_file.h"
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
+#include "platform/kit/storage.h"
 #include "platform/os/encoding.h"
 #include "reports/report_registry.h"
 #include "texts/shell.h"
+#include "texts/startup.h"
 
 namespace hv {
 namespace {
@@ -20,11 +22,22 @@ constexpr const char* kRequiredFiles[] = {
 
 constexpr std::size_t kMaxVersionLength = 63;
 
+constexpr std::string_view kPictureFile = "DAYBTMP.DAT";
+
 void RequireFile(std::string_view name) {
     if (FileExistsIn(ProgramDirectory(), name)) return;
     ShowMessageText(Msg::MissingFileTitle,
                     MessageText(Msg::MissingFile, name, os::PathText(ProgramDirectory())));
     RaiseError(AlreadyShown(FILE_ERR_MISSING));
+}
+
+/// Without them every button would be blank.
+void RequireWholePictures() {
+    const std::filesystem::path file = ProgramFile(kPictureFile);
+    if (kit::UI_STORAGE(file).Error() == kit::StorageError::None) return;
+    ShowMessageText(Msg::DamagedFileTitle, MessageText(Msg::DamagedProgramFile, file.filename().string(),
+                                                       os::PathText(ProgramDirectory())));
+    RaiseError(AlreadyShown(FILE_ERR_READ));
 }
 
 }  // namespace
@@ -35,6 +48,7 @@ void CheckRequiredFiles() {
         const tReportDescriptor& report = GetReportDescriptor(static_cast<ReportId>(index));
         if (report.IsPrintable()) RequireFile(report.TemplateName());
     }
+    RequireWholePictures();
 }
 
 std::string ReadVersionText() {

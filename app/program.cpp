@@ -16,6 +16,7 @@
 #include "core/services/error_log.h"
 #include "core/services/memory_guard.h"
 #include "core/services/messages.h"
+#include "core/services/startup_notices.h"
 #include "core/services/text_utils.h"
 #include "platform/kit/application.h"
 #include "platform/kit/call_watcher.h"
@@ -71,7 +72,8 @@ public:
     TProgram(const tRunOptions& options, os::InstanceLock& lock) : options_(options), lock_(lock) {}
     ~TProgram();
 
-    void InitMain();
+    /// False when the user chose to quit before the database opened.
+    bool InitMain();
     void RunMainLoop();
     /// Closes the windows and saves the configuration. False if that failed.
     bool Shutdown();
@@ -93,8 +95,9 @@ private:
     std::unique_ptr<CoachHooks> coach_;
 };
 
-void TProgram::InitMain() {
+bool TProgram::InitMain() {
     AppState() = {.testLevel = std::atoi(os::Environment("HVTEST").value_or("0").c_str())};
+    ClearStartupNotices();
     InitMemoryGuard();
     AppState().Set(APP_POOLS_MADE);
     if (!CheckFreeMemory(kStartMemoryKb, Report::Silent))
@@ -102,9 +105,11 @@ void TProgram::InitMain() {
 
     InitFiles();
     InitWindows();
+    if (!ShowStartupNotices()) return false;
     StartDatabase(AskBackupToRestore);
     AppState().Set(APP_DB_OPEN);
     CreateAllFilter();
+    return true;
 }
 
 void TProgram::InitFiles() {
@@ -201,8 +206,7 @@ int RunProgram(const tRunOptions& options) {
     const ScopedValue<tLinks> links(Links(), options.links);
     TProgram program(options, lock);
     const bool ran = Succeeds([&program] {
-        program.InitMain();
-        program.RunMainLoop();
+        if (program.InitMain()) program.RunMainLoop();
     });
     return program.Shutdown() && ran ? EXIT_SUCCESS : EXIT_FAILURE;
 }

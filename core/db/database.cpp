@@ -131,10 +131,6 @@ void LoadConfiguration() {
 void StartDatabase(const BackupChooser& chooseBackup) {
     ClaimDataDirectory();
     const tSettings& settings = Config().settings;
-    if (settings.databaseVersion > DB_CURRENT_VERSION) {
-        ShowMessage(Msg::TableErrorTitle, Msg::DatabaseTooNew);
-        RaiseError(AlreadyShown(ISAM_ERR_OPEN));
-    }
     if (SettleLostTables(chooseBackup)) return;
     const bool wasRecovering = settings.databaseState == DBSTATE_RECOVERING;
     if (settings.databaseVersion != DB_CURRENT_VERSION && !wasRecovering)

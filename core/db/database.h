@@ -17,8 +17,7 @@ void LoadConfiguration();
 using BackupChooser = std::function<std::optional<std::filesystem::path>()>;
 
 /// The last step of the start-up: converts the database if it is of an earlier version, recovers it if the
-/// last run left it marked, or else just opens it. One of a later version is refused untouched. The database
-/// is open unless an error is raised.
+/// last run left it marked, or else just opens it. The database is open unless an error is raised.
 ///
 /// When table files are missing from a database that holds records, the user chooses first: to restore a
 /// backup, to quit with every file as it was, or to go on with those tables empty, which the recovery then

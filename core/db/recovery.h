@@ -2,13 +2,11 @@
 
 #include <filesystem>
 
+#include "core/services/config.h"
+
 // Converting and recovering both write a backup of every table and restore it into new files. The old files
 // stay as they are until the new ones are complete.
 namespace hv {
-
-/// The stored database version from when that backup is complete until it has been restored. A start that
-/// finds it goes on with the same backup.
-inline constexpr int kVersionBeingConverted = -1;
 
 std::filesystem::path ConversionBackupPath();
 

@@ -1,5 +1,9 @@
 #include "core/services/config.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <fstream>
 #include <limits>
 #include <optional>
 
@@ -7,10 +11,16 @@
 #include "core/services/date_entry.h"
 #include "core/services/directories.h"
 #include "core/services/hv_file.h"
+#include "core/services/messages.h"
+#include "core/services/startup_notices.h"
+#include "platform/os/encoding.h"
 #include "platform/os/files.h"
+#include "texts/startup.h"
 
 namespace hv {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// How the files say "the home folder".
 constexpr std::string_view kDefaultFolder = "C:";
@@ -42,12 +52,19 @@ void WritePlacement(tByteWriter& writer, const tPlacement& place) {
     WriteWords(writer, place.left, place.top, place.right, place.bottom);
 }
 
-/// Reads fields of a block. A field that is missing or out of range keeps the value that it has.
+/// Reads fields of a block. A field that is missing or out of range keeps the value that it has, and is a
+/// fault of the block.
 class FieldReader {
 public:
     FieldReader(tByteReader& bytes, int version) : bytes_(bytes), version_(version) {}
 
     int Version() const { return version_; }
+
+    /// The first fault so far.
+    BlockFault Fault() const { return fault_; }
+    void Found(BlockFault fault) {
+        if (fault_ == BlockFault::None) fault_ = fault;
+    }
 
     void Skip(int words) {
         while (words-- > 0) NextWord();
@@ -56,8 +73,12 @@ public:
     template <typename T>
     void Word(T& field, T lowest, T highest) {
         const std::optional<int> value = NextWord();
-        if (value && *value >= static_cast<int>(lowest) && *value <= static_cast<int>(highest))
+        if (!value) return;
+        if (*value >= static_cast<int>(lowest) && *value <= static_cast<int>(highest)) {
             field = static_cast<T>(*value);
+        } else {
+            Found(BlockFault::OutOfRange);
+        }
     }
 
     template <typename T>
@@ -65,21 +86,28 @@ public:
         field = static_cast<T>(NextWord().value_or(field));
     }
 
+    void Word(bool& field) { Word(field, false, true); }
+
     void Step(int& field) {
-        const int minutes = Has(4) ? bytes_.ReadInt32() : -1;
-        if (minutes >= 0 && minutes <= kLongestStep) field = minutes;
+        if (!Has(4)) return;
+        const int minutes = bytes_.ReadInt32();
+        Take(field, minutes, minutes >= 0 && minutes <= kLongestStep);
     }
 
     void Fraction(float& field) {
-        const float value = Has(8) ? bytes_.ReadReal() : -1;
-        if (value >= 0 && value <= 1) field = value;
+        if (!Has(8)) return;
+        const float value = bytes_.ReadReal();
+        Take(field, value, value >= 0 && value <= 1);
     }
 
-    void Date(TDateTime& field) {
+    enum class Empty : std::uint8_t { Refused, Taken };
+
+    void Date(TDateTime& field, Empty empty = Empty::Refused) {
         if (!Has(4)) return;
         const TDateTime value = bytes_.ReadDateTime();
-        if (value.Minute() >= 0 && value.Minute() < kMinutesPerDay && IsValidYear(value.Year()))
-            field = value;
+        const bool valid =
+            value.Minute() >= 0 && value.Minute() < kMinutesPerDay && IsValidYear(value.Year());
+        Take(field, value, valid || (empty == Empty::Taken && value.IsEmpty()));
     }
 
     void Text(std::string& field, std::size_t maxLength = std::string::npos) {
@@ -115,17 +143,26 @@ public:
     void ReportOfSameKind(ReportId& field) {
         ReportId report = field;
         Report(report);
-        if (KindOfReport(report) == KindOfReport(field)) field = report;
+        Take(field, report, KindOfReport(report) == KindOfReport(field));
     }
 
     void Placement(tPlacement& field) {
         if (!Has(8)) return;
         const tPlacement place{bytes_.ReadInt16(), bytes_.ReadInt16(), bytes_.ReadInt16(),
                                bytes_.ReadInt16()};
-        if (place.Width() > 0 && place.Height() > 0) field = place;
+        Take(field, place, place.Width() > 0 && place.Height() > 0);
     }
 
 private:
+    template <typename T>
+    void Take(T& field, const T& value, bool inRange) {
+        if (inRange) {
+            field = value;
+        } else {
+            Found(BlockFault::OutOfRange);
+        }
+    }
+
     std::optional<int> NextWord() { return Has(2) ? std::optional<int>(bytes_.ReadInt16()) : std::nullopt; }
 
     /// What is left of a field that was cut short must not be taken for the next one.
@@ -135,10 +172,14 @@ private:
         return false;
     }
 
-    void Exhaust() { bytes_.ReadBytes(bytes_.Remaining()); }
+    void Exhaust() {
+        bytes_.ReadBytes(bytes_.Remaining());
+        Found(BlockFault::CutShort);
+    }
 
     tByteReader& bytes_;
     int version_;
+    BlockFault fault_ = BlockFault::None;
 };
 
 void ReadGrid(FieldReader& in, tGridSettings& grid, int zoomLevels) {
@@ -229,8 +270,8 @@ void ReadReportSelection(FieldReader& in, tSelectionData& selection) {
     } else {
         in.Filter(selection.filter);
     }
-    in.Date(selection.from);
-    in.Date(selection.to);
+    in.Date(selection.from, FieldReader::Empty::Taken);
+    in.Date(selection.to, FieldReader::Empty::Taken);
     in.Report(selection.report);
 }
 
@@ -256,11 +297,91 @@ void ReadPlacements(FieldReader& in, tWindowState& state) {
     in.Placement(state.frame);
 }
 
-/// Empty when the file is missing or too short to hold its version.
-std::string ReadBlock(const std::filesystem::path& path) {
-    THVFile file(path, FileErrors::Quiet);
-    if (!file.Open(FileMode::Read) || file.Length() < 2) return {};
-    return file.ReadRest().value_or("");
+/// Far more than either file holds.
+constexpr std::size_t kMaxFileSize = 64 * 1024;
+
+/// What a configuration file holds, or why it could not be read.
+struct tFileContent {
+    bool exists = false;
+    std::string bytes;
+    std::string failure;  ///< Empty when it was read.
+};
+
+/// The system's words for an error, as a part of a sentence.
+std::string Reason(const std::error_code& error) {
+    std::string text = error.message();
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+tFileContent ReadContent(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return {};
+    if (!error && fs::is_directory(status)) error = std::make_error_code(std::errc::is_a_directory);
+    if (error) return {.exists = true, .failure = Reason(error)};
+
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes(kMaxFileSize, '\0');
+    if (file) file.read(bytes.data(), std::ssize(bytes));
+    if (file.bad() || !file.is_open()) {
+        const int code = errno != 0 ? errno : EIO;
+        return {.exists = true, .failure = Reason(std::error_code(code, std::generic_category()))};
+    }
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return {.exists = true, .bytes = std::move(bytes)};
+}
+
+std::string FaultText(BlockFault fault) {
+    return MessageText(fault == BlockFault::CutShort ? Msg::FileCutShort : Msg::FileOutOfRange);
+}
+
+/// The first name of the form "SETTINGS-DAMAGED1.DAT" that nothing has, or one that cannot be looked at.
+fs::path DamagedCopyName(const fs::path& file) {
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        const fs::path copy = file.parent_path() / (file.stem().string() + "-DAMAGED" +
+                                                    std::to_string(number) + file.extension().string());
+        const fs::file_type type = fs::symlink_status(copy, error).type();
+        if (type == fs::file_type::not_found || type == fs::file_type::none) return copy;
+    }
+}
+
+/// Moves the file out of the way of the next save, and keeps a notice for the user.
+void KeepDamaged(const fs::path& file, MessageFormat<'s', 's'> text, std::string_view reason) {
+    std::string notice = MessageText(text, os::PathText(file), reason) + "\n\n";
+    const fs::path copy = DamagedCopyName(file);
+    std::error_code error;
+    fs::rename(file, copy, error);
+    notice += error ? MessageText(Msg::DamagedFileNotKept, Reason(error))
+                    : MessageText(Msg::DamagedFileKept, os::PathText(copy));
+    QueueStartupNotice({Msg::DamagedFileTitle, notice});
+}
+
+/// The block's version, or a fault when it has none that could be meant.
+BlockFault ReadVersion(tByteReader& reader, int highest, int& version) {
+    if (reader.Remaining() < 2) return BlockFault::CutShort;
+    version = reader.ReadInt16();
+    return version >= 1 && version <= highest ? BlockFault::None : BlockFault::OutOfRange;
+}
+
+/// Reads a file that begins with its version, up to `highestVersion`, with `read` (reader, version). A file
+/// that is there but not sound is kept aside with a notice; false then.
+template <typename Read>
+bool LoadFile(const fs::path& path, MessageFormat<'s', 's'> notice, int highestVersion, Read read) {
+    const tFileContent content = ReadContent(path);
+    if (!content.exists) return true;
+    std::string failure = content.failure;
+    if (failure.empty()) {
+        tByteReader reader(content.bytes);
+        int version = 0;
+        BlockFault fault = ReadVersion(reader, highestVersion, version);
+        if (fault == BlockFault::None) fault = read(reader, version);
+        if (fault == BlockFault::None) return true;
+        failure = FaultText(fault);
+    }
+    KeepDamaged(path, notice, failure);
+    return false;
 }
 
 void WriteBlock(const std::filesystem::path& path, const tByteWriter& block) {
@@ -334,7 +455,7 @@ void TConfig::WriteSettings(tByteWriter& writer) const {
     WriteWords(writer, settings.databaseState);
 }
 
-void TConfig::ReadPrefs(tByteReader& reader, int version) {
+BlockFault TConfig::ReadPrefs(tByteReader& reader, int version) {
     FieldReader in(reader, version);
     if (version < 7) {
         ReadOldGrids(in, prefs);
@@ -354,9 +475,10 @@ void TConfig::ReadPrefs(tByteReader& reader, int version) {
         in.Folder(prefs.importPath);
         in.Folder(prefs.exportPath);
     }
+    return in.Fault();
 }
 
-void TConfig::ReadState(tByteReader& reader, int version) {
+BlockFault TConfig::ReadState(tByteReader& reader, int version) {
     DefaultState();
     FieldReader in(reader, version);
     ReadSchedState(in, state.sched);
@@ -371,19 +493,29 @@ void TConfig::ReadState(tByteReader& reader, int version) {
     in.Word(state.settingsWindow.scheduleType);
     ReadLastReports(in, state);
     ReadPlacements(in, state);
+    return in.Fault();
 }
 
-void TConfig::ReadSettings(tByteReader& reader, int version) {
+BlockFault TConfig::ReadSettings(tByteReader& reader, int version) {
     settings = {};
     FieldReader in(reader, version);
     in.Word(settings.weekStartDay, 0, kDaysPerWeek - 1);
     if (version < 5) in.Skip(41);
     if (version >= 2) in.Skip(1);
     if (version >= 3) in.Word(settings.autoBreaksOn);
-    if (version >= 4) in.Text(settings.companyName, tSettings::kMaxCompanyNameLength);
+    if (version >= 4) {
+        in.Text(settings.companyName, tSettings::kMaxCompanyNameLength);
+        if (std::ranges::any_of(settings.companyName, [](unsigned char byte) { return byte < ' '; }))
+            in.Found(BlockFault::OutOfRange);
+    }
 
     if (version >= 6) {
-        in.Word(settings.databaseVersion);
+        in.Word(settings.databaseVersion, kVersionBeingConverted, DB_CURRENT_VERSION);
+        // A database is never of version 0.
+        if (settings.databaseVersion == 0) {
+            settings.databaseVersion = DB_CURRENT_VERSION;
+            in.Found(BlockFault::OutOfRange);
+        }
     } else {
         settings.databaseVersion = 6;
     }
@@ -394,9 +526,16 @@ void TConfig::ReadSettings(tByteReader& reader, int version) {
     }
     if (version >= 8) {
         in.Word(settings.importColumnCount, 0, kLastWord);
-        for (int& column : settings.importColumns) in.Word(column, 1, kLastWord);
+        for (int& column : settings.importColumns) {
+            in.Word(column, kNoImportColumn, kLastWord);
+            if (column == 0) {
+                column = kNoImportColumn;
+                in.Found(BlockFault::OutOfRange);
+            }
+        }
     }
     if (version >= 9) in.Word(settings.databaseState, DBSTATE_NORMAL, DBSTATE_RECOVERING);
+    return in.Fault();
 }
 
 TConfig& Config() {
@@ -406,21 +545,24 @@ TConfig& Config() {
 
 void LoadPrefsFile(TConfig& config) {
     config.DefaultState();
-    const std::string block = ReadBlock(ProgramFile(kPrefsFile));
-    if (block.empty()) return;
-    tByteReader reader(block);
-    const int version = reader.ReadInt16();
-    config.ReadPrefs(reader, version);
-    config.ReadState(reader, version);
+    LoadFile(ProgramFile(kPrefsFile), Msg::PrefsDamaged, kPrefsVersion,
+             [&](tByteReader& reader, int version) {
+                 const BlockFault prefsFault = config.ReadPrefs(reader, version);
+                 const BlockFault stateFault = config.ReadState(reader, version);
+                 return prefsFault == BlockFault::None ? stateFault : prefsFault;
+             });
 }
 
 void LoadSettingsFile(TConfig& config) {
     config.DefaultSettings();
-    const std::string block = ReadBlock(DataFile(kSettingsFile));
-    if (block.empty()) return;
-    tByteReader reader(block);
-    config.ReadSettings(reader, reader.ReadInt16());
-    SetWeekStartDay(config.settings.weekStartDay);
+    const bool sound =
+        LoadFile(DataFile(kSettingsFile), Msg::SettingsDamaged, kSettingsVersion,
+                 [&](tByteReader& reader, int version) { return config.ReadSettings(reader, version); });
+    if (sound) {
+        SetWeekStartDay(config.settings.weekStartDay);
+    } else {
+        config.DefaultSettings();
+    }
 }
 
 void SavePrefsFile(const TConfig& config) {

@@ -157,9 +157,14 @@ struct tWindowState {
 
 inline constexpr int DB_CURRENT_VERSION = 14;
 
+/// The stored database version from when the backup of a conversion is complete until it has been restored.
+/// A start that finds it goes on with the same backup.
+inline constexpr int kVersionBeingConverted = -1;
+
 enum DatabaseState : std::uint8_t { DBSTATE_NORMAL, DBSTATE_REBUILDING, DBSTATE_RECOVERING };
 
 inline constexpr int kImportFieldCount = 14;
+inline constexpr int kNoImportColumn = -1;
 
 /// What belongs to the database and travels with it, kept in "SETTINGS.DAT".
 struct tSettings {
@@ -184,6 +189,9 @@ inline constexpr int kSettingsVersion = 10;
 inline constexpr std::string_view kPrefsFile = "PREF.DAT";
 inline constexpr std::string_view kSettingsFile = "SETTINGS.DAT";
 
+/// What a reader of a part found wrong: the first fault.
+enum class BlockFault : std::uint8_t { None, CutShort, OutOfRange };
+
 /// All lasting choices, in three parts. A reader takes what it can: a value that is missing or out of range
 /// keeps its default, so no file can keep the program from starting.
 class TConfig {
@@ -203,15 +211,16 @@ public:
     }
 
     /// The preferences and the settings begin with their version, which the caller reads before `Read...`.
-    /// The window state follows the preferences and has their version.
+    /// The window state follows the preferences and has their version. The readers return the first field
+    /// that was missing or out of range.
     void WritePrefs(tByteWriter& writer) const;
     void WriteState(tByteWriter& writer) const;
     void WriteSettings(tByteWriter& writer) const;
-    void ReadPrefs(tByteReader& reader, int version);
-    void ReadState(tByteReader& reader, int version);
+    BlockFault ReadPrefs(tByteReader& reader, int version);
+    BlockFault ReadState(tByteReader& reader, int version);
 
     /// Leaves the calendar alone, so that a backup's settings can be looked at; see `SetSettings`.
-    void ReadSettings(tByteReader& reader, int version);
+    BlockFault ReadSettings(tByteReader& reader, int version);
 
     tPreferences prefs;
     tWindowState state;
@@ -221,7 +230,10 @@ public:
 /// The program's configuration.
 TConfig& Config();
 
-/// A missing or unreadable file leaves the defaults.
+/// A missing file leaves the defaults. A file that cannot be read, or has a field that is missing or out of
+/// range, is renamed to "<name>-DAMAGED<n>.DAT" beside itself, and a start-up notice says so. Of a damaged
+/// "PREF.DAT" the sound fields are taken; of a damaged "SETTINGS.DAT" none, and so its database version
+/// and state are those of a sound current database.
 void LoadPrefsFile(TConfig& config);
 void LoadSettingsFile(TConfig& config);
 

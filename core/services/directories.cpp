@@ -8,10 +8,12 @@
 #include "core/services/error.h"
 #include "core/services/hv_file.h"
 #include "core/services/messages.h"
+#include "core/services/startup_notices.h"
 #include "core/services/text_utils.h"
 #include "platform/os/encoding.h"
 #include "platform/os/files.h"
 #include "platform/os/system.h"
+#include "texts/startup.h"
 
 namespace hv {
 namespace {
@@ -40,11 +42,15 @@ void DeleteTemporaryFiles() {
         throw FatalError("Unable to delete " + os::PathText(*kept) + ".\n");
 }
 
-/// True when the directory is there afterwards.
-bool MakeDirectory(const fs::path& directory) {
+/// Makes the directory unless it is there. Why it cannot be used; nothing when it can be opened.
+std::error_code WhyNotMade(const fs::path& directory) {
     std::error_code error;
     fs::create_directories(directory, error);
-    return fs::is_directory(directory, error);
+    if (error) return error;
+    if (!fs::is_directory(directory, error))
+        return error ? error : make_error_code(std::errc::not_a_directory);
+    fs::directory_iterator(directory, error);
+    return error;
 }
 
 }  // namespace
@@ -64,14 +70,22 @@ void SetProgramDirectory(const fs::path& directory) {
 }
 
 void InitDataDirectory(std::string_view subdirectory) {
-    const std::optional<std::string> chosen = os::Environment("HVFILES");
-    if (chosen && MakeDirectory(*chosen)) return SetDataDirectory(*chosen);
+    const std::string chosen = os::Environment("HVFILES").value_or("");
+    const std::error_code failure = chosen.empty() ? std::error_code() : WhyNotMade(chosen);
+    if (!chosen.empty() && !failure) return SetDataDirectory(chosen);
     SetDataDirectory(ProgramFile(subdirectory.empty() ? "HVFILES" : subdirectory));
+    if (!failure) return;
+    // A drive that is not mounted must not look like a database that has lost all its data.
+    std::error_code ignored;
+    QueueStartupNotice({Msg::DataFolderTitle,
+                        MessageText(Msg::DataFolderUnusable, os::PathText(fs::absolute(chosen, ignored)),
+                                    failure.message(), os::PathText(dataDirectory)),
+                        StartupChoice::GoOnOrQuit});
 }
 
 void SetDataDirectory(const fs::path& directory) {
     dataDirectory = fs::absolute(directory);
-    MakeDirectory(dataDirectory);
+    WhyNotMade(dataDirectory);
 }
 
 std::optional<fs::path> DeleteLeftovers(const fs::path& directory) {
@@ -157,7 +171,7 @@ bool CopyDirectory(const fs::path& source, const fs::path& target) {
     std::error_code error;
     if (fs::equivalent(source, target, error)) InternalError();
     const fs::directory_iterator entries(source, error);
-    if (error || !MakeDirectory(target)) return false;
+    if (error || WhyNotMade(target)) return false;
 
     bool complete = true;
     for (const fs::directory_entry& entry : entries) {
@@ -169,7 +183,7 @@ bool CopyDirectory(const fs::path& source, const fs::path& target) {
 }
 
 void MakeFolder(const fs::path& folder) {
-    if (!MakeDirectory(folder)) THVFile(folder).SetError(FILE_ERR_WRITE);
+    if (WhyNotMade(folder)) THVFile(folder).SetError(FILE_ERR_WRITE);
 }
 
 void MoveFile(const fs::path& source, const fs::path& target) {

@@ -15,7 +15,8 @@ void InitProgramDirectory();
 /// Loads the texts from the directory and deletes the temporary files of earlier runs. Failures are fatal.
 void SetProgramDirectory(const std::filesystem::path& directory);
 
-/// The directory that `HVFILES` names, if it exists or can be made; else `subdirectory` of the program's.
+/// The directory that `HVFILES` names, if it exists or can be made; else `subdirectory` of the program's,
+/// and when `HVFILES` names one that cannot be used, a start-up notice asks whether to go on with that.
 void InitDataDirectory(std::string_view subdirectory = {});
 void SetDataDirectory(const std::filesystem::path& directory);
 

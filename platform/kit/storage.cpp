@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <ranges>
+#include <vector>
 
 #include "platform/kit/storage_format.h"
 
@@ -91,23 +92,75 @@ std::string DataOf(std::string_view file, std::string_view inode) {
     return data;
 }
 
-std::optional<std::string_view> FindInode(std::string_view file, std::string_view directory,
-                                          std::string_view name) {
-    if (!(NumberAt(directory, kLinkCountAt) & kDirectoryBit)) return std::nullopt;
+bool IsDirectory(std::string_view inode) {
+    return (NumberAt(inode, kLinkCountAt) & kDirectoryBit) != 0;
+}
+
+/// Calls `visit` (name, inode number) for each entry of a directory until it answers true.
+template <typename Visit>
+void VisitEntries(std::string_view file, std::string_view directory, Visit visit) {
     const std::string data = DataOf(file, directory);
     for (std::string_view entries = data; !entries.empty();) {
         std::uint32_t number = TakeNumber(entries);
         if (number == kLongInodeNumberFollows) number = TakeNumber(entries, sizeof(std::uint32_t));
         TakeNumber(entries);                   // the object id
         TakeNumber(entries, 2 * kNumberSize);  // the spare numbers
-        if (TakeName(entries) == name) return Inode(file, number);
+        if (visit(TakeName(entries), number)) return;
     }
-    return std::nullopt;
+}
+
+std::optional<std::string_view> FindInode(std::string_view file, std::string_view directory,
+                                          std::string_view name) {
+    if (!IsDirectory(directory)) return std::nullopt;
+    std::optional<std::string_view> found;
+    VisitEntries(file, directory, [&](const std::string& entry, std::uint32_t number) {
+        if (entry == name) found = Inode(file, number);
+        return found.has_value();
+    });
+    return found;
+}
+
+std::optional<Bitmap> ParseBitmap(std::string_view bytes) {
+    if (bytes.size() < 2 * kNumberSize) return std::nullopt;
+    const int width = static_cast<std::int16_t>(TakeNumber(bytes));
+    const int height = static_cast<std::int16_t>(TakeNumber(bytes));
+    if (width <= 0 || height <= 0 || width * height > std::ssize(bytes)) return std::nullopt;
+    return Bitmap{width, height, {bytes.begin(), bytes.begin() + width * height}};
+}
+
+/// Reads every object below a directory, each directory once, and every picture in the bitmap directory.
+/// Throws `Damaged` at the first that cannot be read whole.
+void CheckObjects(std::string_view file, std::uint32_t directory, bool holdsPictures,
+                  std::vector<std::uint32_t>& seen) {
+    if (std::ranges::find(seen, directory) != seen.end()) return;
+    seen.push_back(directory);
+    VisitEntries(file, Inode(file, directory), [&](const std::string& name, std::uint32_t number) {
+        if (name == "." || name == "..") return false;
+        const std::string_view inode = Inode(file, number);
+        if (NumberAt(inode, kLinkCountAt) == 0) throw Damaged();
+        if (IsDirectory(inode)) {
+            CheckObjects(file, number, directory == kRootInode && name == kBitmapDirectory, seen);
+        } else if (const std::string data = DataOf(file, inode); holdsPictures && !ParseBitmap(data)) {
+            throw Damaged();
+        }
+        return false;
+    });
 }
 
 bool HasValidHeader(std::string_view file) {
     return file.size() >= kBlockSize && NumberAt(file, kMagicAt) == kMagic &&
            NumberAt(file, kMajorVersionAt, 1) >= kMajorVersion;
+}
+
+bool HoldsWholeObjects(std::string_view file) {
+    try {
+        std::vector<std::uint32_t> seen;
+        if (!IsDirectory(Inode(file, kRootInode))) return false;
+        CheckObjects(file, kRootInode, false, seen);
+        return true;
+    } catch (const Damaged&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -120,6 +173,8 @@ UI_STORAGE::UI_STORAGE(const std::filesystem::path& file) {
         error_ = StorageError::CannotRead;
     else if (!HasValidHeader(contents_))
         error_ = StorageError::NotAStorageFile;
+    else if (!HoldsWholeObjects(contents_))
+        error_ = StorageError::Damaged;
 }
 
 UI_STORAGE::~UI_STORAGE() {
@@ -142,12 +197,8 @@ std::optional<std::string> UI_STORAGE::ReadObject(std::string_view path) const {
 
 std::optional<Bitmap> UI_STORAGE::ReadBitmap(std::string_view name) const {
     const auto data = ReadObject(std::string(kBitmapDirectory) + kPathSeparator + std::string(name));
-    if (name.empty() || !data || data->size() < 2 * kNumberSize) return std::nullopt;
-    std::string_view bytes = *data;
-    const int width = static_cast<std::int16_t>(TakeNumber(bytes));
-    const int height = static_cast<std::int16_t>(TakeNumber(bytes));
-    if (width <= 0 || height <= 0 || width * height > std::ssize(bytes)) return std::nullopt;
-    return Bitmap{width, height, {bytes.begin(), bytes.begin() + width * height}};
+    if (name.empty() || !data) return std::nullopt;
+    return ParseBitmap(*data);
 }
 
 void UI_STORAGE::MakeDefault() const {

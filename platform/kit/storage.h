@@ -10,10 +10,16 @@
 
 namespace hv::kit {
 
-enum class StorageError : std::uint8_t { None, CannotRead, NotAStorageFile };
+enum class StorageError : std::uint8_t {
+    None,
+    CannotRead,
+    NotAStorageFile,
+    Damaged,  ///< An object, or a picture of the bitmap directory, cannot be read whole.
+};
 
 /// The file that holds the button pictures. It is read into memory once and never changed.
-/// Nothing in it is trusted: an object with a bad size or block number counts as missing.
+/// Nothing in it is trusted: it is read whole when it is opened, and one that is damaged anywhere holds no
+/// objects.
 class UI_STORAGE {
 public:
     /// Opens the file. A storage with an error holds no objects.

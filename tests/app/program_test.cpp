@@ -84,6 +84,53 @@ TEST(Program, DoesNotStartOrSaveWithAFileMissing) {
     EXPECT_TRUE(fs::is_empty(app.temp / "data"));
 }
 
+TEST(Program, DoesNotStartWithDamagedButtonPictures) {
+    Driver app(Driver::kNotStarted);
+    const fs::path pictures = app.temp / "program/DAYBTMP.DAT";
+    const std::string whole = ReadFile(pictures);
+    fs::remove(pictures);
+    WriteFile(pictures, whole.substr(0, whole.size() / 2));
+    app.Start();
+    app.ExpectBox("DAYBTMP.DAT in the folder " + (app.temp / "program").string() +
+                  " is damaged. Please install Halvora Deluxe again.");
+    EXPECT_EQ(app.ExitCode(), 1);
+    EXPECT_FALSE(fs::exists(app.temp / "program/PREF.DAT"));
+}
+
+TEST(Program, SaysWhyItCannotUseTheDataFolderAndLetsTheUserQuit) {
+    Driver app(Driver::kNotStarted);
+    WriteFile(app.temp / "drive", "");
+    setenv("HVFILES", (app.temp / "drive/data").c_str(), 1);
+    const fs::path other = app.temp / "program/HVFILES";
+    app.Start();
+    app.ExpectBox(
+        "HVFILES names cannot be used: " + (app.temp / "drive/data").string() + " (Not a directory)", "Quit");
+    EXPECT_EQ(app.ExitCode(), 0);
+    EXPECT_FALSE(fs::exists(app.temp / "program/PREF.DAT"));
+    EXPECT_TRUE(fs::is_empty(other));
+
+    app.Start();
+    app.ExpectBox("go on with the data folder beside the program: " + other.string(), "Go On");
+    EXPECT_EQ(DataDirectory(), other);
+    app.Exit();
+    EXPECT_TRUE(fs::exists(other / "NAME.DAT"));
+}
+
+TEST(Program, TellsOfADamagedSettingsFileAndKeepsIt) {
+    Driver app([] { Config().settings.companyName = "Corner Bakery"; });
+    app.Exit();
+    const std::string cut = ReadFile(app.temp / "data/SETTINGS.DAT").substr(0, 10);
+    WriteFile(app.temp / "data/SETTINGS.DAT", cut);
+    app.Start();
+    app.ExpectBox("Damaged File The settings file " + (app.temp / "data/SETTINGS.DAT").string() +
+                  " is damaged or cannot be read: it ends too early.");
+    EXPECT_EQ(Config().settings, tSettings{});
+    app.Exit();
+    EXPECT_EQ(ReadFile(app.temp / "data/SETTINGS-DAMAGED1.DAT"), cut);
+    app.Start();
+    EXPECT_EQ(app.Box(), "");
+}
+
 TEST(Program, NeedsTheReportTemplates) {
     Driver app(Driver::kNotStarted);
     fs::remove(app.temp / "program/WEEKOVER.RQT");

@@ -81,6 +81,21 @@ TEST_F(StorageTest, RefusesWhatIsNoStorageFile) {
     }
 }
 
+TEST_F(StorageTest, AFileCutShortOrWithAPictureTooSmallForItsSizeIsDamaged) {
+    const std::string built = test::ReadFile(test::BuiltProgramDirectory() / "DAYBTMP.DAT");
+    EXPECT_EQ(Open(built).Error(), StorageError::None);
+    std::string wider = onePicture;
+    const std::size_t size = wider.find("\3\0\2\0\0\7"s);
+    ASSERT_NE(size, std::string::npos);
+    wider[size] = '\4';
+    for (const std::string& bytes :
+         {built.substr(0, built.size() / 2), built.substr(0, built.size() / 4), wider}) {
+        const UI_STORAGE storage = Open(bytes);
+        EXPECT_EQ(storage.Error(), StorageError::Damaged);
+        EXPECT_FALSE(storage.ReadBitmap("GRAY_CUT") || storage.ReadBitmap("CUT"));
+    }
+}
+
 TEST_F(StorageTest, ADamagedObjectIsAMissingPicture) {
     int missing = 0;
     for (std::size_t at = 0; at < onePicture.size(); ++at) {

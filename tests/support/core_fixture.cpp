@@ -9,6 +9,7 @@
 #include "core/services/error_log.h"
 #include "core/services/memory_guard.h"
 #include "core/services/messages.h"
+#include "core/services/startup_notices.h"
 
 namespace hv::test {
 namespace {
@@ -97,11 +98,13 @@ CoreEnvironment::CoreEnvironment() {
     AppState() = {};
     Config() = {};
     Config().DefaultSettings();
+    ClearStartupNotices();
     SetPrompter(&prompter);
     SetNoteSink(&notes);
 }
 
 CoreEnvironment::~CoreEnvironment() {
+    ClearStartupNotices();
     FreeStore();
     SetNoteSink(nullptr);
     SetPrompter(nullptr);

@@ -11,6 +11,7 @@
 #include "core/services/config.h"
 #include "core/services/directories.h"
 #include "core/services/messages.h"
+#include "core/services/startup_notices.h"
 #include "platform/os/directory_lock.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/whole_database.h"
@@ -226,15 +227,34 @@ TEST_F(Recovery, AConversionGoesOnWithItsBackupAndKeepsItWhileItFails) {
     ExpectSettled();
 }
 
-TEST_F(Recovery, ALaterVersionAndADamagedEarlierOneAreRefusedUntouched) {
+TEST_F(Recovery, ADamagedEarlierVersionIsRefusedUntouched) {
     fs::remove(File("NAME.IDX"));
-    for (const int version : {DB_CURRENT_VERSION + 1, DB_CURRENT_VERSION - 1}) {
-        LeaveDatabase(version, DBSTATE_NORMAL);
-        EXPECT_EQ(RaisedBy(Restart), AlreadyShown(ISAM_ERR_OPEN));
-        EXPECT_EQ(prompter.boxes.back().body,
-                  MessageText(version > DB_CURRENT_VERSION ? Msg::DatabaseTooNew : Msg::OldTableDamaged));
-        EXPECT_EQ(SavedSettings().databaseVersion, version);
-        EXPECT_FALSE(fs::exists(File("NAME.IDX")));
+    LeaveDatabase(DB_CURRENT_VERSION - 1, DBSTATE_NORMAL);
+    EXPECT_EQ(RaisedBy(Restart), AlreadyShown(ISAM_ERR_OPEN));
+    EXPECT_EQ(prompter.boxes.back().body, MessageText(Msg::OldTableDamaged));
+    EXPECT_EQ(SavedSettings().databaseVersion, DB_CURRENT_VERSION - 1);
+    EXPECT_FALSE(fs::exists(File("NAME.IDX")));
+}
+
+TEST_F(Recovery, ADamagedVersionWordNeitherConvertsNorLocksOut) {
+    LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_NORMAL);
+    const std::string sound = ReadFile(File("SETTINGS.DAT"));
+    const std::size_t versionAt = 8 + Config().settings.companyName.size() + 1;
+    const auto withVersion = [&](std::string word) { return std::string(sound).replace(versionAt, 2, word); };
+    const std::string damaged[] = {withVersion("\x00\x0F"), withVersion("\x00\x00"), withVersion("\xFF\xFE"),
+                                   sound.substr(0, versionAt + 1), std::string(64, '\0')};
+    for (const std::string& settings : damaged) {
+        WriteFile(File("SETTINGS.DAT"), settings);
+        Restart();
+        EXPECT_TRUE(DatabaseIs(before));
+        EXPECT_TRUE(prompter.boxes.empty());
+        EXPECT_EQ(prompter.progressBoxes, 0);
+        ASSERT_EQ(PendingStartupNotices().size(), 1U);
+        EXPECT_THAT(PendingStartupNotices()[0].text, HasSubstr("SETTINGS-DAMAGED1.DAT"));
+        EXPECT_EQ(ReadFile(File("SETTINGS-DAMAGED1.DAT")), settings);
+        ClearStartupNotices();
+        fs::remove(File("SETTINGS-DAMAGED1.DAT"));
+        LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_NORMAL);
     }
 }
 

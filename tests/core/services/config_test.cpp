@@ -1,13 +1,20 @@
 #include "core/services/config.h"
 
+#include <gmock/gmock.h>
+
+#include <random>
+
 #include "core/services/byte_stream.h"
 #include "core/services/directories.h"
+#include "core/services/startup_notices.h"
 #include "tests/support/core_fixture.h"
 
 namespace hv {
 namespace {
 
+namespace fs = std::filesystem;
 using ConfigTest = test::CoreFixture;
+using testing::HasSubstr;
 
 std::string Words(std::initializer_list<int> words) {
     tByteWriter writer;
@@ -51,6 +58,11 @@ TConfig Changed() {
 }
 
 TEST_F(ConfigTest, SurvivesSavingAndLoading) {
+    SavePrefsFile(TConfig{});
+    SaveSettingsFile(TConfig{});
+    Loaded();
+    EXPECT_TRUE(PendingStartupNotices().empty());
+
     const TConfig saved = Changed();
     SavePrefsFile(saved);
     SaveSettingsFile(saved);
@@ -60,6 +72,7 @@ TEST_F(ConfigTest, SurvivesSavingAndLoading) {
     EXPECT_EQ(loaded.state, saved.state);
     EXPECT_EQ(loaded.settings, saved.settings);
     EXPECT_EQ(WeekStartDay(), 0);
+    EXPECT_TRUE(PendingStartupNotices().empty());
     EXPECT_EQ(test::ReadFile(DataFile("SETTINGS.DAT")),
               Words({10, 0, 0, 0}) + "Caf\xE9" + '\0' +
                   Words({14, 3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 0}));
@@ -88,15 +101,70 @@ TEST_F(ConfigTest, ValuesOutOfRangeTakeTheirDefaults) {
     EXPECT_EQ(loaded.settings, tSettings{});
 }
 
-TEST_F(ConfigTest, AFileCutAnywhereKeepsWhatCameBefore) {
+TEST_F(ConfigTest, APrefsFileCutAnywhereKeepsWhatCameBeforeAndIsNoted) {
     SavePrefsFile(Changed());
     const std::string whole = test::ReadFile(ProgramFile("PREF.DAT"));
+    const fs::path kept = ProgramDirectory() / "PREF-DAMAGED1.DAT";
     for (std::size_t length = 0; length < whole.size(); ++length) {
         test::WriteFile(ProgramFile("PREF.DAT"), whole.substr(0, length));
         const TConfig loaded = Loaded();
         ASSERT_EQ(loaded.prefs.schedulesGrid.zoomLevel, length < 4 ? 5 : 7);
         ASSERT_EQ(loaded.state.frame, tWindowState{}.frame);
+        ASSERT_EQ(PendingStartupNotices().size(), 1U) << length;
+        ASSERT_EQ(test::ReadFile(kept), whole.substr(0, length));
+        ClearStartupNotices();
+        fs::remove(kept);
     }
+}
+
+TEST_F(ConfigTest, ADamagedSettingsFileIsKeptAsideAndNoneOfItIsTaken) {
+    SaveSettingsFile(Changed());
+    const std::string whole = test::ReadFile(DataFile("SETTINGS.DAT"));
+    std::mt19937 random(15);
+    std::string noise(300, '\0');
+    for (char& byte : noise) byte = static_cast<char>(random());
+    const auto changed = [&](std::size_t at, std::string bytes) {
+        return std::string(whole).replace(at, 2, bytes);
+    };
+    const std::string damaged[] = {
+        whole.substr(0, 1),
+        whole.substr(0, 10),
+        noise,
+        std::string(64, '\0'),
+        changed(0, Words({11})),
+        changed(2, Words({7})),
+        changed(8, "\tx"),
+        whole.substr(0, whole.size() - 1),
+    };
+    const fs::path kept = DataDirectory() / "SETTINGS-DAMAGED1.DAT";
+    for (const std::string& bytes : damaged) {
+        test::WriteFile(DataFile("SETTINGS.DAT"), bytes);
+        const TConfig loaded = Loaded();
+        EXPECT_EQ(loaded.settings, tSettings{});
+        EXPECT_EQ(WeekStartDay(), 1);
+        ASSERT_EQ(PendingStartupNotices().size(), 1U);
+        EXPECT_THAT(PendingStartupNotices()[0].text,
+                    AllOf(HasSubstr(DataFile("SETTINGS.DAT").string() + "\nis damaged or cannot be read: "),
+                          HasSubstr("kept as\n" + kept.string())));
+        EXPECT_EQ(test::ReadFile(kept), bytes);
+
+        SaveSettingsFile(loaded);
+        EXPECT_EQ(test::ReadFile(kept), bytes);
+        ClearStartupNotices();
+        fs::remove(kept);
+    }
+
+    // One in place of the file, and a copy kept before.
+    fs::remove(DataFile("SETTINGS.DAT"));
+    fs::create_directory(DataFile("SETTINGS.DAT"));
+    test::WriteFile(kept, "earlier");
+    EXPECT_EQ(Loaded().settings, tSettings{});
+    ASSERT_EQ(PendingStartupNotices().size(), 1U);
+    EXPECT_THAT(PendingStartupNotices()[0].text, HasSubstr("cannot be read: is a directory."));
+    EXPECT_TRUE(fs::is_directory(DataDirectory() / "SETTINGS-DAMAGED2.DAT"));
+    EXPECT_EQ(test::ReadFile(kept), "earlier");
+    SaveSettingsFile(Changed());
+    EXPECT_EQ(Loaded().settings, Changed().settings);
 }
 
 TEST_F(ConfigTest, ReadsOldVersions) {
@@ -121,6 +189,7 @@ TEST_F(ConfigTest, ReadsOldVersions) {
     EXPECT_EQ(loaded.state.windows[WK_IMPORT], tWindowState{}.windows[WK_IMPORT]);
     EXPECT_EQ(loaded.state.frame.Width(), 800);
     EXPECT_EQ(loaded.settings, (tSettings{.databaseVersion = 6, .weekStartDay = 3, .companyName = "Old"}));
+    EXPECT_TRUE(PendingStartupNotices().empty());
 }
 
 }  // namespace

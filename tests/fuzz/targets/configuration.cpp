@@ -1,13 +1,14 @@
 #include "core/services/config.h"
 #include "core/services/directories.h"
+#include "core/services/startup_notices.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "tests/support/core_fixture.h"
 
 namespace hv::test {
 namespace {
 
-/// Both configuration files. They are never refused: what is not sound keeps its default, and what was taken
-/// outlasts the next save.
+/// Both configuration files. They are never refused: what is not sound keeps its default, a damaged file is
+/// kept aside, and what was taken outlasts the next save and reads back as sound.
 class ConfigurationTarget : public FuzzTarget, CoreEnvironment {
 public:
     std::vector<std::string> Seeds() override {
@@ -24,9 +25,11 @@ public:
         WriteFile(DataFile(kSettingsFile), input);
         const TConfig taken = Load();
         ExpectUsable(taken);
+        RemoveKeptCopies();
 
         Save(taken);
         TConfig again = Load();
+        EXPECT_TRUE(PendingStartupNotices().empty());
         EXPECT_NEAR(again.state.sched.splitFraction, taken.state.sched.splitFraction, 1e-6);
         again.state.sched.splitFraction = taken.state.sched.splitFraction;
         EXPECT_TRUE(again.prefs == taken.prefs);
@@ -37,6 +40,14 @@ public:
     }
 
 private:
+    /// Each run may keep a copy of both files.
+    static void RemoveKeptCopies() {
+        for (const auto& [directory, name] : {std::pair{ProgramDirectory(), "PREF-DAMAGED1.DAT"},
+                                              std::pair{DataDirectory(), "SETTINGS-DAMAGED1.DAT"}})
+            std::filesystem::remove(directory / name);
+        ClearStartupNotices();
+    }
+
     static TConfig Load() {
         TConfig config;
         LoadPrefsFile(config);

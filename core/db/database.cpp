@@ -25,6 +25,7 @@
 #include "texts/backup.h"
 #include "texts/database.h"
 #include "texts/services.h"
+#include "texts/startup.h"
 
 namespace hv {
 namespace {

@@ -1,9 +1,10 @@
 #include "platform/dde/application_menu.h"
 
-#include <fstream>
+#include <cstdio>
 #include <vector>
 
 #include "platform/os/encoding.h"
+#include "platform/os/files.h"
 
 namespace hv::dde {
 namespace {
@@ -89,18 +90,22 @@ std::string MenuText(std::string_view group) {
            "</Menu>\n";
 }
 
-/// Writes beside the target and renames, so that the desktop never reads half a file.
+/// Writes beside the target, under a fresh name that no planted link can stand at, and renames, so that the
+/// desktop never reads half a file.
 bool Replace(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    const fs::path draft = path.string() + ".new";
-    std::ofstream file(draft, std::ios::binary);
-    file << text;
-    file.close();
-    if (!file) {
-        fs::remove(draft);
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    const os::tNewFile draft =
+        os::CreateUniqueFile(path.parent_path(), path.filename().string() + ".", ".new");
+    if (!draft.stream) return false;
+    bool written =
+        std::fwrite(text.data(), 1, text.size(), draft.stream) == text.size() && os::SyncToDisk(draft.stream);
+    written = std::fclose(draft.stream) == 0 && written;
+    if (written) fs::rename(draft.path, path, error);
+    if (!written || error) {
+        fs::remove(draft.path, error);
         return false;
     }
-    fs::rename(draft, path);
     return true;
 }
 

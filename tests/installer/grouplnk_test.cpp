@@ -27,7 +27,7 @@ protected:
     std::vector<fs::path> Files(const fs::path& folder = {}) const {
         std::vector<fs::path> files;
         for (const auto& entry : fs::recursive_directory_iterator(home / folder))
-            if (entry.is_regular_file()) files.push_back(entry.path());
+            if (entry.is_regular_file() && !entry.is_symlink()) files.push_back(entry.path());
         return files;
     }
 
@@ -67,6 +67,22 @@ TEST_F(Grouplnk, CreatesReplacesAndDeletesAnItemAndItsGroup) {
     ASSERT_EQ(CALL(PMADDITEM)("/opt/people", "Rota", nullptr, 0), 1);
     EXPECT_EQ(CALL(PMDELETEGROUP)("Caf\xE9"), 1);
     EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(Grouplnk, WritesThroughNoLinkPlantedBesideAnEntry) {
+    ASSERT_EQ(CALL(PMCREATEGROUP)("Rota", nullptr), 1);
+    ASSERT_EQ(CALL(PMADDITEM)("/opt/people", "Rota", nullptr, 0), 1);
+    std::vector<fs::path> planted = Files();
+    const fs::path victim = home / "victim";
+    WriteFile(victim, "V");
+    for (fs::path& file : planted) fs::create_symlink(victim, file += ".new");
+
+    ASSERT_EQ(CALL(PMCREATEGROUP)("Rota", nullptr), 1);
+    ASSERT_EQ(CALL(PMREPLACEITEM)("Rota"), 1);
+    ASSERT_EQ(CALL(PMADDITEM)("/opt/new/people", "Rota", nullptr, 0), 1);
+    EXPECT_EQ(ReadFile(victim), "V");
+    EXPECT_TRUE(HasLine(OnlyEntry(), "Exec=\"/opt/new/people\""));
+    for (const fs::path& link : planted) EXPECT_TRUE(fs::is_symlink(link)) << link;
 }
 
 TEST_F(Grouplnk, ItemsBelongToTheGroupShownLast) {

@@ -98,7 +98,7 @@ protected:
     /// This top-level window came to the front.
     virtual void OnActivate() {}
 
-    bool MayLeave(const Object* target) override;
+    bool MayLeave(const LeaveQuery& query) override;
     /// Works the window's own vertical scroll bar, if it has one.
     bool OnWheel(int lines) override;
 

@@ -17,7 +17,9 @@ enum class Modality : std::uint8_t {
 };
 
 /// Keeps the top-level windows and delivers events to their objects. It asks the active window's leave query
-/// before a press or Tab, and drops the action on a refusal. One exists at a time.
+/// before a press or Tab, and drops the action on a refusal. A press that leaves the focus where it is, as
+/// on a menu bar, a title bar or a button that takes no focus, only asks it to store what was typed. One
+/// exists at a time.
 class WindowManager {
 public:
     WindowManager();
@@ -65,9 +67,12 @@ public:
     /// Whether a modal window or a box keeps input from a top-level window.
     bool IsBlocked(const Window& window) const;
 
-    /// Asks the active window whether the user may go to `target` (null: a command or another window). False
-    /// when it refuses, and also when it showed a box to answer, as the user's action is then out of date.
+    /// Asks the active window whether the user may go to `target` (null: another window). False when it
+    /// refuses, and also when it showed a box to answer, as the user's action is then out of date.
     bool MayLeaveFor(Object* target);
+    /// The same for a menu that opens or a command that runs where the focus is: the active window stores
+    /// what was typed.
+    bool MayStay();
 
 protected:
     /// A press on the object was dropped only because the leave query showed a box.
@@ -90,7 +95,7 @@ private:
     bool BringToFront(Window& window);
     void ShowFrontWindow();
     void ShowBlockingWindow();
-    Leave AskToLeave(Object* target);
+    Leave AskToLeave(const LeaveQuery& query);
     bool NeedsLeaveQuery(Object& target) const;
     EventType Dispatch(const tKitEvent& event);
     EventType DeliverToAll(const tKitEvent& event);

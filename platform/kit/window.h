@@ -110,6 +110,7 @@ private:
 
     std::vector<std::unique_ptr<Object>> children_;
     Object* currentChild_ = nullptr;
+    ObjectRef formerFocus_;  ///< In a document or modal window: what had the focus before what has it now.
     std::vector<Rect> invalid_;
     WindowStyle style_ = WindowStyle::Dialog;
 };

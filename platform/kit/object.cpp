@@ -97,6 +97,10 @@ Object& Object::Top() {
     return parent_ ? parent_->Top() : *this;
 }
 
+const Object& Object::Top() const {
+    return parent_ ? parent_->Top() : *this;
+}
+
 Object& Object::OwningWindow() {
     return parent_ && !HasFlag(UF_MODAL) ? parent_->OwningWindow() : *this;
 }

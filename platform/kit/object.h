@@ -56,6 +56,7 @@ public:
     Window* Parent() const { return parent_; }
     /// The outermost window around the object, or the object itself.
     Object& Top();
+    const Object& Top() const;
     /// The document or modal window (`UF_MODAL`) that the object is or lies in; else the outermost one.
     Object& OwningWindow();
     /// Whether the other object is this one or lies inside it. False for null.

@@ -265,8 +265,8 @@ bool WindowManager::MayStay() {
 
 WindowManager::Leave WindowManager::AskToLeave(const LeaveQuery& query) {
     Window* active = ActiveWindow();
-    Object* target = const_cast<Object*>(query.target);
-    if (!active || active == asked_ || (target && !NeedsLeaveQuery(*target))) return Leave::Allowed;
+    if (!active || active == asked_ || (query.target && !NeedsLeaveQuery(*query.target)))
+        return Leave::Allowed;
 
     struct Restore {
         const Window*& variable;
@@ -278,7 +278,7 @@ WindowManager::Leave WindowManager::AskToLeave(const LeaveQuery& query) {
     return boxesOpened_ == boxesBefore ? Leave::Allowed : Leave::Interrupted;
 }
 
-bool WindowManager::NeedsLeaveQuery(Object& target) const {
+bool WindowManager::NeedsLeaveQuery(const Object& target) const {
     const Entry* entry = EntryOf(target.Top());
     if (!entry || entry->modality == Modality::Box || entry->window->Style() == WindowStyle::Tool)
         return false;

@@ -96,7 +96,7 @@ private:
     void ShowFrontWindow();
     void ShowBlockingWindow();
     Leave AskToLeave(const LeaveQuery& query);
-    bool NeedsLeaveQuery(Object& target) const;
+    bool NeedsLeaveQuery(const Object& target) const;
     EventType Dispatch(const tKitEvent& event);
     EventType DeliverToAll(const tKitEvent& event);
     EventType DeliverToTopLevel(const tKitEvent& event);

@@ -115,6 +115,8 @@ TEST(ProfileCard, AsksAboutANewPersonOnlyWhenItIsLeft) {
         app.MenuItems(pullDown);
         EXPECT_EQ(app.Box(), "") << pullDown;
     }
+    app.Keys("Enter");
+    EXPECT_EQ(app.Box(), "");
     app.Click("UNDO");
     EXPECT_EQ(app.Box(), "");
     app.Fill("First Name", "Alice");

@@ -66,8 +66,8 @@ void TSettingsWindow::FollowBreaksSwitch() {
     tabs_->Tab(ControlOf(SettingsTab::AutoBreaks)).SetEnabled(Config().settings.autoBreaksOn);
 }
 
-bool TSettingsWindow::MayLeave(const kit::Object* target) {
-    return card_->AskLeave(target);
+bool TSettingsWindow::MayLeave(const kit::LeaveQuery& query) {
+    return card_->AskLeave(query);
 }
 
 void TSettingsWindow::ControlCommand(int value, kit::Object* /*control*/) {

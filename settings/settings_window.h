@@ -20,7 +20,7 @@ public:
     int HelpContext() const override;
 
 protected:
-    bool MayLeave(const kit::Object* target) override;
+    bool MayLeave(const kit::LeaveQuery& query) override;
 
 private:
     void CreateCard(SettingsTab tab);

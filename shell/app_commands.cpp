@@ -121,7 +121,10 @@ constexpr Action kActions[] = {
     {CMD_IMPORT_PEOPLE, [] { RequestOpenWindow(WK_IMPORT); }},
     {CMD_UNDO_IMPORT, [] { RunBackupCmd(CMD_RESTORE, AppState().importBackup); }},
     {CMD_OPEN_SHIFTCHART, [] { RequestOpenWindow(WK_SHIFTCHART); }},
-    {CMD_EXIT, [] { EventManager().PutOnce({.type = EV_EXIT}); }},
+    {CMD_EXIT,
+     [] {
+         if (Frame().AskLeave()) EventManager().PutOnce({.type = EV_EXIT});
+     }},
     {CMD_FIND_SCHEDULE, [] { RequestOpenWindow(WK_FINDSCH); }},
     {CMD_FIND_PEOPLE, [] { RequestOpenWindow(WK_FINDPEO); }},
     {CMD_TOOL_PEOPLE, [] { RequestOpenWindow(WK_PEOPLE); }},
@@ -156,7 +159,7 @@ bool RunAction(CommandId command) {
 bool RunWindowCommand(CommandId command, const Payload& data, THVWindow* window) {
     switch (command) {
         case CMD_CLOSE:
-            if (window) Frame().DestroyDocument(*window);
+            if (window && window->AskLeave()) Frame().DestroyDocument(*window);
             return true;
         case CMD_WINDOW_ENTRY: OpenWindowEntry(*data.As<WindowId>(), window); return true;
         case CMD_HELP_TOPIC:

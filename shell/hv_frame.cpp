@@ -182,8 +182,8 @@ bool THVFrame::OnKeyDown(const tKitEvent& event) {
     return false;
 }
 
-bool THVFrame::MayLeave(const kit::Object* target) {
-    return !active_ || active_->AskLeave(target);
+bool THVFrame::MayLeave(const kit::LeaveQuery& query) {
+    return !active_ || active_->AskLeave(query);
 }
 
 void THVFrame::TrackBalloonHelp(kit::Object& control, MessageId text) {

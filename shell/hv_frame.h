@@ -68,7 +68,7 @@ protected:
     void Idle() override;
     void OnCloseRequest() override;
     bool OnKeyDown(const tKitEvent& event) override;
-    bool MayLeave(const kit::Object* target) override;
+    bool MayLeave(const kit::LeaveQuery& query) override;
 
 private:
     friend class THVWindow;

@@ -117,7 +117,7 @@ void THVWindow::SetInnerSize(Size inner) {
 
 EventType THVWindow::HandleCommand(CommandId command, const Payload& data) {
     const bool byUser = command != CMD_REFRESH_EDIT && !data.As<PullDownRefresh>();
-    if (byUser && !AskLeave()) return EV_LEAVE_REFUSED;
+    if (byUser && !AskLeave(kit::kStaying)) return EV_LEAVE_REFUSED;
     DoCommand(command, data);
     if (byUser) Coach().NotifyCommand(command, data);
     return EV_COMMAND;

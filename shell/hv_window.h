@@ -11,7 +11,8 @@ namespace hv {
 /// last one of its kind was. As a view it is the inside only: title bar and border lie around (0, 0) to
 /// `Width()`, `Height()`. See shell/document_windows.h for opening and closing.
 ///
-/// Every command but `CMD_REFRESH_EDIT` and a `PullDownRefresh` first asks `MayLeave`. Before a command,
+/// Every command but `CMD_REFRESH_EDIT` and a `PullDownRefresh` first asks `MayLeave`, staying: a command
+/// that leaves the window, or what it shows, asks again as it does so. Before a command,
 /// `DoCommand` gets the id of its pull-down (`CMD_EDIT_MENU`...), to gray or check items; the command of a
 /// gray item is not sent.
 class THVWindow : public TView {

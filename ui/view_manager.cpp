@@ -23,7 +23,7 @@ EventType TViewManager::HandleDialogKey(const tKitEvent& event, EventType key, k
     const bool startsLine = key == EV_KEY_ENTER && dynamic_cast<kit::TextEdit*>(FocusObject());
     if (!active || startsLine || KeyboardWindow() != First()) return WindowManager::Event(event);
 
-    if (!active->AskLeave() || !active) return EV_LEAVE_REFUSED;
+    if (!active->AskLeave(kit::kStaying) || !active) return EV_LEAVE_REFUSED;
     if (!active->HasFlag(wanted)) return WindowManager::Event(event);
     if (!event.repeat) active->Event({.type = key, .window = active});
     return key;

@@ -68,8 +68,8 @@ TRenameList::TRenameList()
 }
 
 // Cancel and Escape drop what is being typed unchecked. Enter goes on to the Rename button, which asks again.
-bool TRenameList::MayLeave(const kit::Object* target) {
-    return !target || target == &CancelButton() || TGridDialog::MayLeave(target);
+bool TRenameList::MayLeave(const kit::LeaveQuery& query) {
+    return !query.target || query.target == &CancelButton() || TGridDialog::MayLeave(query);
 }
 
 void TRenameList::Ok() {

@@ -41,7 +41,7 @@ public:
 
 protected:
     void Ok() override;
-    bool MayLeave(const kit::Object* target) override;
+    bool MayLeave(const kit::LeaveQuery& query) override;
 
 private:
     TTableHeader& table_;

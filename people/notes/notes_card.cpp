@@ -33,8 +33,8 @@ void TNotesCard::SetPerson(CodeId /*group*/, PersonId person) {
     table_->Cells().SetPerson(person);
 }
 
-bool TNotesCard::MayLeave(const kit::Object* target) {
-    return pane_->AskLeave(target);
+bool TNotesCard::MayLeave(const kit::LeaveQuery& query) {
+    return pane_->AskLeave(query);
 }
 
 void TNotesCard::ChooseReport(tSelectionData& selection) const {

@@ -25,7 +25,7 @@ public:
     void DoCommand(CommandId command, const Payload& data) override;
 
 protected:
-    bool MayLeave(const kit::Object* target) override;
+    bool MayLeave(const kit::LeaveQuery& query) override;
 
 private:
     TNotesEditCmd notes_;

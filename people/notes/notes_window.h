@@ -12,7 +12,7 @@ public:
     TNotesWindow(const Rect& bounds, TNotesEditCmd& command);
 
 protected:
-    bool MayLeave(const kit::Object* target) override { return text_->AskLeave(target); }
+    bool MayLeave(const kit::LeaveQuery& query) override { return text_->AskLeave(query); }
     void Paint(const Rect& area) override;
 
 private:

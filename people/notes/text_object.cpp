@@ -49,7 +49,7 @@ TTextObject::TTextObject(const Rect& bounds, TNotesEditCmd& command)
 
 TTextObject::~TTextObject() = default;
 
-bool TTextObject::MayLeave(const kit::Object* /*target*/) {
+bool TTextObject::MayLeave(const kit::LeaveQuery& /*query*/) {
     return command_.SaveBeforeLeaving();
 }
 

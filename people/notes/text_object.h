@@ -17,7 +17,7 @@ public:
     ~TTextObject() override;
 
 protected:
-    bool MayLeave(const kit::Object* target) override;
+    bool MayLeave(const kit::LeaveQuery& query) override;
 
 private:
     class Link;

@@ -94,14 +94,13 @@ EventType TPersonalCard::Event(const tKitEvent& event) {
 
 // Storing what was entered
 
-bool TPersonalCard::MayLeave(const kit::Object* target) {
+bool TPersonalCard::MayLeave(const kit::LeaveQuery& query) {
     if (!CommitChanges()) return false;
-    if (!week_->Cells().AskLeave(target)) return false;
+    if (!week_->Cells().AskLeave(query)) return false;
     if (Hours().CanUndo() && LastEditCmdCode() != CMD_COPY) changed_ = true;
 
-    if (!IsNewPerson() || !changed_ || Contains(target)) return true;
-    OfferToDiscard();
-    return false;
+    if (!IsNewPerson() || !changed_ || query.staying || Contains(query.target)) return true;
+    return OfferToDiscard();
 }
 
 void TPersonalCard::StringLostFocus(int /*id*/) {
@@ -112,7 +111,7 @@ void TPersonalCard::ControlCommand(int /*value*/, kit::Object* /*control*/) {
     // The mouse wheel works a menu without a leave query, so there may be typing to store first.
     tNameData chosen;
     right_->ReadCodes(chosen);
-    if (!MayLeave(right_)) return ShowFields();
+    if (!MayLeave({.target = right_})) return ShowFields();
 
     tNameData& edited = name_.Edited();
     edited.scheduleType = chosen.scheduleType;
@@ -177,7 +176,7 @@ bool TPersonalCard::StoreChange(Command& command) {
     return false;
 }
 
-void TPersonalCard::OfferToDiscard() {
+bool TPersonalCard::OfferToDiscard() {
     const int answer =
         ShowMessageBox({.title = Msg::LastNameNeededTitle,
                         .body = MessageText(Msg::LastNameNeeded),
@@ -185,10 +184,14 @@ void TPersonalCard::OfferToDiscard() {
                         .defaultButton = 0,
                         .cancelButton = 1,
                         .values = {}});
-    if (answer == MBR_PROCEED) return left_->LastName().SetFocus();
-    changed_ = false;
-    name_.SetNoteMode(NoteMode::Queued);
-    name_.DoDelete();
+    if (answer == MBR_PROCEED) {
+        left_->LastName().SetFocus();
+        return false;
+    }
+    // A stored person in its place would take what is typed next for the new one.
+    SetPerson(name_.Current().group, kBlankPerson);
+    left_->FirstName().SetFocus();
+    return true;
 }
 
 // Commands

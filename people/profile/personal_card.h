@@ -25,7 +25,7 @@ public:
     void Notify(const ChangeNote& note) override;
 
 protected:
-    bool MayLeave(const kit::Object* target) override;
+    bool MayLeave(const kit::LeaveQuery& query) override;
     void StringLostFocus(int id) override;
 
 private:
@@ -42,8 +42,9 @@ private:
     bool CheckSameName() const;
     template <typename Command>
     bool StoreChange(Command& command);
-    /// Asks whether to go on with a new person who has no last name yet.
-    void OfferToDiscard();
+    /// Asks whether to go on with a new person who has no last name yet. True if the user discards what was
+    /// entered: the card then shows a blank new person again, with the focus in the first name.
+    bool OfferToDiscard();
 
     /// The command whose last operation can be undone; if there is none, any of them.
     TEditCmd& UndoCommand();

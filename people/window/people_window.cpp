@@ -117,8 +117,8 @@ void TPeopleWindow::ShowState() {
     if (IsActiveDocument()) UpdateMenus();
 }
 
-bool TPeopleWindow::MayLeave(const kit::Object* target) {
-    return card_->AskLeave(target);
+bool TPeopleWindow::MayLeave(const kit::LeaveQuery& query) {
+    return card_->AskLeave(query);
 }
 
 void TPeopleWindow::UpdateMenus() {
@@ -226,13 +226,13 @@ void TPeopleWindow::ShowFoundPerson() {
 }
 
 void TPeopleWindow::FindAgain() {
-    if (!CheckFreeMemory(kEditMemoryKb)) return;
+    if (!CheckFreeMemory(kEditMemoryKb) || !card_->AskLeave()) return;
     if (Store().peopleFinder.FindNext()) return ShowFoundPerson();
     ShowMessage(Msg::SearchFinishedTitle, Msg::NobodyElseFound);
 }
 
 void TPeopleWindow::NewPerson() {
-    if (!CheckFreeMemory(kEditMemoryKb)) return;
+    if (!CheckFreeMemory(kEditMemoryKb) || !card_->AskLeave()) return;
     ShowCard(kBlankPerson, PeopleTab::Profile);
     card_->DoCommand(CMD_NEW_PERSON, {});
 }

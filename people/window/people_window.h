@@ -28,7 +28,7 @@ public:
     int HelpContext() const override;
 
 protected:
-    bool MayLeave(const kit::Object* target) override;
+    bool MayLeave(const kit::LeaveQuery& query) override;
     void Idle() override;
 
 private:

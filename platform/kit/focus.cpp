@@ -26,6 +26,7 @@ bool IsStopOf(Object& object, const Object& owner) {
 }  // namespace
 
 void Focus::Place(Object& object, Object& leaf) {
+    RememberFormer(leaf);
     if (auto* window = dynamic_cast<Window*>(&leaf)) window->currentChild_ = nullptr;
     const Object* boundary = object.parent_ ? &object.parent_->OwningWindow() : &object;
     std::vector<tKitEvent> changes;
@@ -66,8 +67,25 @@ bool Focus::IsReachable(const Object& object) {
 
 void Focus::MoveOut(Object& object) {
     if (!object.current_ || &object.OwningWindow() == &object) return;
-    Object* next = NextStop(EndOfPath(object), true);
+    Object* next = Former(object);
+    if (!next) next = NextStop(EndOfPath(object), true);
     (next ? *next : object.OwningWindow()).TakeFocus();
+}
+
+void Focus::RememberFormer(Object& leaf) {
+    auto* owner = dynamic_cast<Window*>(&leaf.OwningWindow());
+    if (!owner || owner == &leaf || !owner->current_) return;
+    Object& now = EndOfPath(*owner);
+    if (&now != &leaf && &now != owner) owner->formerFocus_ = &now;
+}
+
+Object* Focus::Former(Object& object) {
+    auto* owner = dynamic_cast<Window*>(&object.OwningWindow());
+    Object* former = owner ? owner->formerFocus_.Get() : nullptr;
+    if (!former || !owner->Parent() || object.Contains(former) || &former->OwningWindow() != owner ||
+        !IsReachable(*former))
+        return nullptr;
+    return former;
 }
 
 void Focus::Announce(Object& topLevel) {

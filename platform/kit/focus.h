@@ -18,13 +18,18 @@ public:
     static Object* NextStop(Object& from, bool forwards);
     /// Whether the object, and every window around it, can take the focus.
     static bool IsReachable(const Object& object);
-    /// Takes the focus out of an object that can no longer have it.
+    /// Takes the focus out of an object that can no longer have it. In a document window, where the user
+    /// works in a view and turns to a control now and then, it goes back to what had it before if that can
+    /// have it; otherwise, as in a dialog, on to the next Tab stop.
     static void MoveOut(Object& object);
     /// Tells the objects of an open top-level window where its focus has gone.
     static void Announce(Object& top);
 
 private:
     static Object* InnermostAnnounced(Object& top);
+    /// Notes where the focus is in the window around `leaf`, as it is about to go there.
+    static void RememberFormer(Object& leaf);
+    static Object* Former(Object& object);
 };
 
 }  // namespace hv::kit

@@ -66,7 +66,9 @@ EventType Object::Event(const tKitEvent& event) {
         case WM_SETFOCUS: OnFocusGained(event.object.Get()); break;
         case WM_KILLFOCUS: OnFocusLost(event.object.Get()); break;
         case WM_TIMER: OnTimer(event.code); break;
-        case EV_LEAVE_QUERY: return MayLeave(event.object.Get()) ? EV_LEAVE_QUERY : EV_LEAVE_REFUSED;
+        case EV_LEAVE_QUERY:
+            return MayLeave({.target = event.object.Get(), .staying = event.code != 0}) ? EV_LEAVE_QUERY
+                                                                                        : EV_LEAVE_REFUSED;
         case WM_MOUSEWHEEL: return OnWheel(event.code) ? event.type : EV_UNHANDLED;
         default: return HandleKey(event) ? event.type : EV_UNHANDLED;
     }
@@ -92,6 +94,10 @@ void Object::Post(tKitEvent event) {
 }
 
 Object& Object::Top() {
+    return parent_ ? parent_->Top() : *this;
+}
+
+const Object& Object::Top() const {
     return parent_ ? parent_->Top() : *this;
 }
 
@@ -171,8 +177,10 @@ void Object::TakeFocus() {
     Focus::Place(*this, *this);
 }
 
-bool Object::AskLeave(const Object* target) {
-    return Event({.type = EV_LEAVE_QUERY, .window = this, .object = target}) != EV_LEAVE_REFUSED;
+bool Object::AskLeave(const LeaveQuery& query) {
+    const tKitEvent event{
+        .type = EV_LEAVE_QUERY, .code = query.staying, .window = this, .object = query.target};
+    return Event(event) != EV_LEAVE_REFUSED;
 }
 
 void Object::StartTimer(int id, int milliseconds) {

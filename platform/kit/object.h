@@ -10,7 +10,19 @@
 
 namespace hv::kit {
 
+class Object;
 class Window;
+
+/// What a leave query asks of the object with the focus, and of each window around it.
+struct LeaveQuery {
+    /// Where the user goes: an object, or null for another window or the end of this one.
+    const Object* target = nullptr;
+    /// The user goes nowhere, as when a menu opens or a command runs: what was typed is stored, and only what
+    /// cannot be stored refuses. A command that then leaves asks again as it does so.
+    bool staying = false;
+};
+
+inline constexpr LeaveQuery kStaying{.staying = true};
 
 /// How the kit and the views treat an object.
 enum UserFlag : std::uint16_t {
@@ -44,6 +56,7 @@ public:
     Window* Parent() const { return parent_; }
     /// The outermost window around the object, or the object itself.
     Object& Top();
+    const Object& Top() const;
     /// The document or modal window (`UF_MODAL`) that the object is or lies in; else the outermost one.
     Object& OwningWindow();
     /// Whether the other object is this one or lies inside it. False for null.
@@ -107,8 +120,9 @@ public:
     /// Whether Tab can stop at the object itself.
     virtual bool IsTabStop() const { return HasFlag(UF_TAB_STOP); }
     /// Sends the object `EV_LEAVE_QUERY`; true unless it refuses. `target` is where the user wants to go,
-    /// or null for a command or another window.
-    bool AskLeave(const Object* target = nullptr);
+    /// or null for another window or the end of this one.
+    bool AskLeave(const Object* target = nullptr) { return AskLeave(LeaveQuery{.target = target}); }
+    bool AskLeave(const LeaveQuery& query);
 
     /// Queues `WM_TIMER` for the object at every interval. Starting a running timer restarts it.
     void StartTimer(int id, int milliseconds);
@@ -129,7 +143,7 @@ protected:
     virtual void OnFocusGained(Object* /*from*/) {}
     virtual void OnFocusLost(Object* /*to*/) {}
     /// Answers the leave query: store what was typed, or refuse. A window asks its current child.
-    virtual bool MayLeave(const Object* /*target*/) { return true; }
+    virtual bool MayLeave(const LeaveQuery& /*query*/) { return true; }
     virtual void OnTimer(int /*id*/) {}
 
     // A key is offered to the object with the focus and then to each window around it, until one answers

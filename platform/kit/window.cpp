@@ -212,8 +212,8 @@ void Window::OnCloseRequest() {
     WindowManager::Instance()->Close(*this);
 }
 
-bool Window::MayLeave(const Object* target) {
-    return !currentChild_ || currentChild_->AskLeave(target);
+bool Window::MayLeave(const LeaveQuery& query) {
+    return !currentChild_ || currentChild_->AskLeave(query);
 }
 
 bool Window::OnWheel(int lines) {

@@ -98,7 +98,7 @@ protected:
     /// This top-level window came to the front.
     virtual void OnActivate() {}
 
-    bool MayLeave(const Object* target) override;
+    bool MayLeave(const LeaveQuery& query) override;
     /// Works the window's own vertical scroll bar, if it has one.
     bool OnWheel(int lines) override;
 
@@ -110,6 +110,7 @@ private:
 
     std::vector<std::unique_ptr<Object>> children_;
     Object* currentChild_ = nullptr;
+    ObjectRef formerFocus_;  ///< In a document or modal window: what had the focus before what has it now.
     std::vector<Rect> invalid_;
     WindowStyle style_ = WindowStyle::Dialog;
 };

@@ -85,13 +85,25 @@ bool OpensPullDown(const tKitEvent& event, Object& focus) {
            });
 }
 
+/// Whether a press on the object gives it the focus.
+bool TakesFocusOnPress(const Object& object) {
+    const bool inControl = dynamic_cast<const Control*>(&object) != nullptr;
+    return (inControl || !object.IsCurrent()) && Focus::IsReachable(object);
+}
+
+/// Whether a press on the object moves the focus: to it, or into the window that it belongs to.
+bool MovesFocus(Object& object) {
+    const Object& owner = object.OwningWindow();
+    return (TakesFocusOnPress(object) && !object.HasFocus()) ||
+           (!owner.IsCurrent() && Focus::IsReachable(owner));
+}
+
 void FocusClicked(Object& object) {
     if (auto* menuBar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
         menuBar && !menuBar->underMouse())
         menuBar->clearFocus();
     const ObjectRef owner = &object.OwningWindow();
-    const bool inControl = dynamic_cast<Control*>(&object) != nullptr;
-    if ((inControl || !object.IsCurrent()) && Focus::IsReachable(object)) object.SetFocus();
+    if (TakesFocusOnPress(object)) object.SetFocus();
     if (owner && !owner->IsCurrent() && Focus::IsReachable(*owner.Get())) owner->SetFocus();
 }
 
@@ -244,12 +256,17 @@ const WindowManager::Entry* WindowManager::EntryOf(const Object& window) const {
 }
 
 bool WindowManager::MayLeaveFor(Object* target) {
-    return AskToLeave(target) == Leave::Allowed;
+    return AskToLeave({.target = target}) == Leave::Allowed;
 }
 
-WindowManager::Leave WindowManager::AskToLeave(Object* target) {
+bool WindowManager::MayStay() {
+    return AskToLeave(kStaying) == Leave::Allowed;
+}
+
+WindowManager::Leave WindowManager::AskToLeave(const LeaveQuery& query) {
     Window* active = ActiveWindow();
-    if (!active || active == asked_ || (target && !NeedsLeaveQuery(*target))) return Leave::Allowed;
+    if (!active || active == asked_ || (query.target && !NeedsLeaveQuery(*query.target)))
+        return Leave::Allowed;
 
     struct Restore {
         const Window*& variable;
@@ -257,11 +274,11 @@ WindowManager::Leave WindowManager::AskToLeave(Object* target) {
         ~Restore() { variable = value; }
     } restore{asked_, std::exchange(asked_, active)};
     const int boxesBefore = boxesOpened_;
-    if (!active->AskLeave(target)) return Leave::Refused;
+    if (!active->AskLeave(query)) return Leave::Refused;
     return boxesOpened_ == boxesBefore ? Leave::Allowed : Leave::Interrupted;
 }
 
-bool WindowManager::NeedsLeaveQuery(Object& target) const {
+bool WindowManager::NeedsLeaveQuery(const Object& target) const {
     const Entry* entry = EntryOf(target.Top());
     if (!entry || entry->modality == Modality::Box || entry->window->Style() == WindowStyle::Tool)
         return false;
@@ -329,7 +346,8 @@ EventType WindowManager::DeliverPress(const tKitEvent& event) {
 
     Object* view = dynamic_cast<Window*>(target.Get()) ? target.Get() : target->Parent();
     view->Event({.type = WM_MOUSEACTIVATE, .window = target});
-    const Leave leave = exists() ? AskToLeave(target.Get()) : Leave::Refused;
+    const LeaveQuery query{.target = target.Get(), .staying = exists() && !MovesFocus(*target.Get())};
+    const Leave leave = exists() ? AskToLeave(query) : Leave::Refused;
     if (leave == Leave::Interrupted && exists()) OnPressLost(*target.Get());
     if (leave != Leave::Allowed || !exists()) return drop();
 
@@ -396,7 +414,7 @@ bool WindowManager::HandleStandardKey(const tKitEvent& event, Object& focus) {
     if (!found) {
         // As for a click on the menu bar, the query comes before Qt has begun to open anything.
         const ObjectRef alive = &focus;
-        return OpensPullDown(event, focus) && (!MayLeaveFor(nullptr) || !alive);
+        return OpensPullDown(event, focus) && (!MayStay() || !alive);
     }
     if (const ObjectRef alive = found; MayLeaveFor(found) && alive) found->Click();
     return true;
@@ -404,7 +422,8 @@ bool WindowManager::HandleStandardKey(const tKitEvent& event, Object& focus) {
 
 void WindowManager::StepFocus(Object& focus, bool forwards) {
     const ObjectRef next = Focus::NextStop(focus, forwards);
-    if (!next || AskToLeave(next.Get()) == Leave::Refused || !next || !Focus::IsReachable(*next.Get()))
+    if (!next || AskToLeave({.target = next.Get()}) == Leave::Refused || !next ||
+        !Focus::IsReachable(*next.Get()))
         return;
     if (auto* field = dynamic_cast<LineEdit*>(next.Get())) field->SelectAll();
     next->SetFocus();

@@ -18,7 +18,9 @@ enum class Modality : std::uint8_t {
 };
 
 /// Keeps the top-level windows and delivers events to their objects. It asks the active window's leave query
-/// before a press or Tab, and drops the action on a refusal. One exists at a time.
+/// before a press or Tab, and drops the action on a refusal. A press that leaves the focus where it is, as
+/// on a menu bar, a title bar or a button that takes no focus, only asks it to store what was typed. One
+/// exists at a time.
 class WindowManager {
 public:
     WindowManager();
@@ -66,9 +68,12 @@ public:
     /// Whether a modal window or a box keeps input from a top-level window.
     bool IsBlocked(const Window& window) const;
 
-    /// Asks the active window whether the user may go to `target` (null: a command or another window). False
-    /// when it refuses, and also when it showed a box to answer, as the user's action is then out of date.
+    /// Asks the active window whether the user may go to `target` (null: another window). False when it
+    /// refuses, and also when it showed a box to answer, as the user's action is then out of date.
     bool MayLeaveFor(Object* target);
+    /// The same for a menu that opens or a command that runs where the focus is: the active window stores
+    /// what was typed.
+    bool MayStay();
 
     /// The note that a text field shows when it refuses a character that program text cannot hold, with
     /// `letter` where the character is to be named; `pasted` when it came with a paste, of which nothing went
@@ -98,8 +103,8 @@ private:
     bool BringToFront(Window& window);
     void ShowFrontWindow();
     void ShowBlockingWindow();
-    Leave AskToLeave(Object* target);
-    bool NeedsLeaveQuery(Object& target) const;
+    Leave AskToLeave(const LeaveQuery& query);
+    bool NeedsLeaveQuery(const Object& target) const;
     EventType Dispatch(const tKitEvent& event);
     EventType DeliverToAll(const tKitEvent& event);
     EventType DeliverToTopLevel(const tKitEvent& event);

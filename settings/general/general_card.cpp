@@ -50,7 +50,7 @@ public:
 
 protected:
     /// A name that cannot be saved gives way to the stored one.
-    bool MayLeave(const kit::Object* /*target*/) override {
+    bool MayLeave(const kit::LeaveQuery& /*query*/) override {
         if (!field_.IsModified()) return true;
         field_.SetModified(false);
         const std::string stored = std::exchange(Config().settings.companyName, field_.Text());
@@ -145,8 +145,8 @@ TGeneralCard::TGeneralCard(const Rect& bounds) : TSettingsCard(bounds) {
     codes_ = &Add<TGeneralLabelWindow>(codes, command_);
 }
 
-bool TGeneralCard::MayLeave(const kit::Object* target) {
-    return companyName_->AskLeave(target) && codes_->AskLeave(target);
+bool TGeneralCard::MayLeave(const kit::LeaveQuery& query) {
+    return companyName_->AskLeave(query) && codes_->AskLeave(query);
 }
 
 void TGeneralCard::TakeFirstFocus() {

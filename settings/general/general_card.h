@@ -13,7 +13,7 @@ public:
     explicit TGeneralCard(const Rect& bounds);
 
 protected:
-    bool MayLeave(const kit::Object* target) override;
+    bool MayLeave(const kit::LeaveQuery& query) override;
     void TakeFirstFocus() override;
 
 private:

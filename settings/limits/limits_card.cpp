@@ -36,8 +36,8 @@ void TLimitsCard::Notify(const ChangeNote& note) {
     Config().state.settingsWindow.scheduleType = command_.StoredLimits().limitsCode;
 }
 
-bool TLimitsCard::MayLeave(const kit::Object* target) {
-    return std::ranges::all_of(Children(), [target](const auto& pane) { return pane->AskLeave(target); });
+bool TLimitsCard::MayLeave(const kit::LeaveQuery& query) {
+    return std::ranges::all_of(Children(), [&query](const auto& pane) { return pane->AskLeave(query); });
 }
 
 void TLimitsCard::TakeFirstFocus() {

@@ -16,7 +16,7 @@ public:
     void Notify(const ChangeNote& note) override;
 
 protected:
-    bool MayLeave(const kit::Object* target) override;
+    bool MayLeave(const kit::LeaveQuery& query) override;
     void TakeFirstFocus() override;
 
 private:

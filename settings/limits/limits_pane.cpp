@@ -46,8 +46,8 @@ void TLimitsPane::Step(THrsMinsControl& spin, std::int16_t& minutes, const Limit
     if (!reason.empty()) ShowMessageText(Msg::LimitReachedTitle, reason);
 }
 
-bool TLimitsPane::MayLeave(const kit::Object* target) {
-    if (Contains(target) || !IsChanged() || command_.Change(DispatchMode::Now) == EditResult::Done)
+bool TLimitsPane::MayLeave(const kit::LeaveQuery& query) {
+    if (Contains(query.target) || !IsChanged() || command_.Change(DispatchMode::Now) == EditResult::Done)
         return true;
     Limits() = command_.StoredLimits();
     Load();

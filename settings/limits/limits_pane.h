@@ -36,7 +36,7 @@ protected:
     static void Step(THrsMinsControl& spin, std::int16_t& minutes, const LimitBound& least,
                      const LimitBound& most);
 
-    bool MayLeave(const kit::Object* target) override;
+    bool MayLeave(const kit::LeaveQuery& query) override;
 
 private:
     std::string Caption() const;

@@ -78,18 +78,62 @@ TEST(ProfileCard, KeepsWhatWasEnteredBeforeTheLastName) {
 
 TEST(ProfileCard, AsksBeforeItDropsANewPersonWithEntries) {
     Driver app(kAdaLind);
+    app.Fill("Street", "13 Linden Avenue\t");
     app.Keys("Ctrl+N");
+    const std::string blankWeek = WeekRow(app, 0);
     app.Click("RIGHT");
     EXPECT_EQ(ShownName(app), "Ada Lind");
 
+    // Discard goes on with the New Person asked for, and the next letters are the new person's.
     app.Keys("Ctrl+N");
     ClickCell(app, 0, kAvailStart);
     app.Type("n");
+    app.Fill("Street", "2 Mill Lane");
     app.Keys("Ctrl+N");
     app.ExpectBox("without a last name", "Discard");
-    EXPECT_EQ(app.ValueOf("Last Name"), "Lind");
-    EXPECT_EQ(WeekRow(app, 0), "Mon|Any|Any|Off|Off||||0.00");
+    app.Type("Wk");
+    EXPECT_EQ(app.ValueOf("First Name"), "Wk");
+    EXPECT_EQ(app.ValueOf("Street"), "");
+    EXPECT_EQ(WeekRow(app, 0), blankWeek);
+    app.Click("NEW_PERSON");
+    app.ExpectBox("without a last name", "Discard");
+    app.Type("Bo");
+    EXPECT_EQ(app.ValueOf("First Name"), "Bo");
+    app.Click("RIGHT");
+    app.ExpectBox("without a last name", "Discard");
+    app.Click("RIGHT");
+    EXPECT_EQ(ShownName(app), "Ada Lind");
+    EXPECT_EQ(app.ValueOf("Street"), "13 Linden Avenue");
     EXPECT_EQ(CountTableRecords(DB_NAME), 1);
+}
+
+TEST(ProfileCard, AsksAboutANewPersonOnlyWhenItIsLeft) {
+    Driver app(kAdaLind);
+    app.Keys("Ctrl+N");
+    app.Type("Alice");
+    for (const char* pullDown : {"Edit", "Help", "Window", "People"}) {
+        app.MenuItems(pullDown);
+        EXPECT_EQ(app.Box(), "") << pullDown;
+    }
+    app.Keys("Enter");
+    EXPECT_EQ(app.Box(), "");
+    app.Click("UNDO");
+    EXPECT_EQ(app.Box(), "");
+    app.Fill("First Name", "Alice");
+
+    // Whatever leaves the card, the person or the window asks, menu commands too, as they act.
+    for (const std::function<void()>& leave : std::vector<std::function<void()>>{
+             [&] { app.Menu("People>New Person"); },
+             [&] { app.Menu("Window>3 Scheduler"); },
+             [&] { app.Menu("File>Close"); },
+             [&] { app.Click("RIGHT"); },
+         }) {
+        leave();
+        app.ExpectBox("without a last name");
+        EXPECT_TRUE(app.Get<TLeftHdr>().LastName().HasFocus());
+    }
+    EXPECT_EQ(app.ValueOf("First Name"), "Alice");
+    EXPECT_EQ(app.Title(), "People");
 }
 
 TEST(ProfileCard, RefusesAnInvalidEntryAndLosesNothingElse) {

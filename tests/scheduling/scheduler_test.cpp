@@ -528,5 +528,15 @@ TEST_F(SchedulerTest, AResizeLoadsOnceAndCountsShowInFullOverAWideWindow) {
     EXPECT_THAT(TextsOf(app.Get<TGlassTotals>()), Contains("120"));
 }
 
+TEST_F(SchedulerTest, TheFocusGoesBackToTheGridWhenTheButtonThatHadItGrays) {
+    Start();
+    app.Click(Bar(adas));
+    app.Click("LOCK");
+    app.Menu("Edit>Delete");
+    EXPECT_TRUE(Cells().HasFocus());
+    app.Keys("Down");
+    EXPECT_EQ(app.ValueOf("Work Group"), "All");
+}
+
 }  // namespace
 }  // namespace hv::test

@@ -34,7 +34,7 @@ void ProbeWindow::Paint(const Rect& area) {
     Pen().DrawText(10, 13, "Name");
 }
 
-bool ProbeWindow::MayLeave(const kit::Object*) {
+bool ProbeWindow::MayLeave(const kit::LeaveQuery& /*query*/) {
     return field.Text() != "bad";
 }
 

@@ -28,7 +28,7 @@ public:
 
 protected:
     void Paint(const Rect& area) override;
-    bool MayLeave(const kit::Object* target) override;
+    bool MayLeave(const kit::LeaveQuery& query) override;
 };
 
 /// The program with probes for its working windows. That of Find People cannot be sized and edits nothing.

@@ -68,8 +68,8 @@ protected:
         if (idle) idle();
     }
     void OnScrollVert(const Scroll& scroll) override { scrolled(scroll); }
-    bool MayLeave(const kit::Object* target) override {
-        return mayLeave ? mayLeave(target) : TView::MayLeave(target);
+    bool MayLeave(const kit::LeaveQuery& query) override {
+        return mayLeave ? mayLeave(query.target) : TView::MayLeave(query);
     }
     void Paint(const Rect& area) override {
         TView::Paint(area);

@@ -64,8 +64,8 @@ bool TEditData::EndEdit() {
     return true;
 }
 
-bool TEditData::MayLeave(const kit::Object* target) {
-    return Contains(target) || EndEdit();
+bool TEditData::MayLeave(const kit::LeaveQuery& query) {
+    return Contains(query.target) || EndEdit();
 }
 
 void TEditData::OnCursorSettled() {

@@ -43,7 +43,7 @@ protected:
     virtual bool FinishPendingEdit() { return true; }
 
     /// Ends the edit, unless the user stays within the grid.
-    bool MayLeave(const kit::Object* target) override;
+    bool MayLeave(const kit::LeaveQuery& query) override;
     void Idle() override;
     void OnMouseMove(const MouseEvent& mouse) override;
     void OnMouseDown(const MouseEvent& mouse) override;

@@ -388,6 +388,39 @@ void Table::Commit() {
     fingerprint_ = files_.TakeFingerprint();
 }
 
+void Table::Redo(const TableChanges& changes) {
+    StopScans();
+    if (Stamp() != changes.stamp) return;
+    BeginLevel();
+    Statement later(connection_, "SELECT id, body FROM records WHERE id >= ?");
+    Statement one(connection_, "SELECT id, body FROM records WHERE id = ?");
+    const auto drop = [&](Statement& stored) {
+        for (; stored.Step();) {
+            const RowId row = stored.Integer(0);
+            if (const auto record = SoundRecord(stored.Blob(1), row))
+                for (std::size_t i = 0; i < indexes_.size(); ++i)
+                    indexes_[i].remove.Run(IndexEntry(definition_.indexes[i], *record, row));
+        }
+    };
+    drop(later.Start(changes.replacedFrom));
+    for (const auto& [row, stored] : changes.rows)
+        if (row < changes.replacedFrom) drop(one.Start(row));
+    later.Stop();
+    one.Stop();
+    Statement(connection_, "DELETE FROM records WHERE id >= ?").Run(changes.replacedFrom);
+    for (const auto& [row, stored] : changes.rows) {
+        RowStatements().remove.Run(row);
+        const auto record = SoundRecord(stored, row);
+        if (!record) continue;
+        RowStatements().insert.Run(row, stored);
+        for (std::size_t i = 0; i < indexes_.size(); ++i)
+            indexes_[i].insert.Run(IndexEntry(definition_.indexes[i], *record, row), row);
+    }
+    header_ = {changes.nextRow, changes.count};
+    PrepareCommit();
+    Commit();
+}
+
 void Table::RollBack() {
     if (levels_.empty()) return;
     StopScans();

@@ -71,6 +71,9 @@ public:
     void Commit();
     /// Takes the whole transaction back. Never fails: what cannot be undone now, the journal undoes later.
     void RollBack();
+    /// Brings the table, with its index, to what a transaction that had these changes would have made of it,
+    /// as one transaction of its own. Nothing happens unless the table is as it was before that one.
+    void Redo(const TableChanges& changes);
 
 private:
     struct Header {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/db/backup/staged_database.h"
 #include "core/db/counting_stamp.h"
@@ -19,6 +20,7 @@
 #include "core/services/text_utils.h"
 #include "platform/os/directory_lock.h"
 #include "platform/os/encoding.h"
+#include "platform/os/write_access.h"
 #include "texts/database.h"
 #include "texts/services.h"
 
@@ -56,13 +58,30 @@ bool HoursAreInDoubt(bool countedOtherwise) {
 
 void LoadConfiguration() {
     ClaimDataDirectory();
-    SettleStagedDatabase();
+    try {
+        SettleStagedDatabase();
+    } catch (const THVError& error) {
+        if (!error.WasShown()) throw;  // The files are as they were, and the user knows why.
+    }
     LoadPrefsFile(Config());
     LoadSettingsFile(Config());
 }
 
+std::optional<tWriteRefusal> FindWriteRefusal() {
+    std::vector<std::filesystem::path> files{DataDirectory()};
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(DataDirectory(), error))
+        if (IsDatabaseFile(entry.path())) files.push_back(entry.path());
+    for (const std::filesystem::path& file : files)
+        if (const int refusal = os::WriteRefusal(file)) return tWriteRefusal{file, refusal};
+    return std::nullopt;
+}
+
 void StartDatabase() {
     ClaimDataDirectory();
+    if (const auto refusal = FindWriteRefusal())
+        ShowMessageText(Msg::TableErrorTitle, MessageText(Msg::DataReadOnly, os::PathText(refusal->file),
+                                                          SystemErrorReason(refusal->systemError)));
     const tSettings& settings = Config().settings;
     if (settings.databaseVersion > DB_CURRENT_VERSION) {
         ShowMessage(Msg::TableErrorTitle, Msg::DatabaseTooNew);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 // The database as a whole: the table files in the data directory, and the configuration that says what state
@@ -13,7 +14,7 @@ void LoadConfiguration();
 
 /// The last step of the start-up: converts the database if it is of an earlier version, recovers it if the
 /// last run left it marked, or else just opens it. One of a later version is refused untouched. The database
-/// is open unless an error is raised.
+/// is open unless an error is raised. Data that may not be written are said first.
 void StartDatabase();
 
 /// Starts the record manager, creates the tables that are missing, rebuilds damaged indexes, loads the store,
@@ -26,6 +27,15 @@ void CloseDatabase();
 
 /// Removes all tables and both configuration files, and resets the configuration. Leaves the database closed.
 void DeleteDatabase();
+
+/// A file or folder that may not be written, and the system's reason.
+struct tWriteRefusal {
+    std::filesystem::path file;
+    int systemError;
+};
+
+/// The first of the data folder and the database's files in it that may not be written, if any.
+std::optional<tWriteRefusal> FindWriteRefusal();
 
 /// Whether the name is that of a table's file, or of one of their journals, whatever its case.
 bool IsTableFile(std::string_view name);

@@ -70,7 +70,8 @@ void LoadConfiguration() {
 std::optional<tWriteRefusal> FindWriteRefusal() {
     std::vector<std::filesystem::path> files{DataDirectory()};
     std::error_code error;
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(DataDirectory(), error))
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(DataDirectory(), error))
         if (IsDatabaseFile(entry.path())) files.push_back(entry.path());
     for (const std::filesystem::path& file : files)
         if (const int refusal = os::WriteRefusal(file)) return tWriteRefusal{file, refusal};

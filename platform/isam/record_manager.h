@@ -18,7 +18,7 @@ enum class Result : std::uint8_t {
     Refused = 2,    ///< The call makes no sense: an unknown key, a wrong length, a table that is in use.
     IoError = 3,
     DiskFull = 4,
-    Denied = 5,      ///< The file or its disk may not be written: `get_sysiocod` says why. Nothing was written.
+    Denied = 5,  ///< The file or its disk may not be written: `get_sysiocod` says why. Nothing was written.
     Unfinished = 6,  ///< A batch is decided, but not all of it is written: the next start finishes it.
     Unsettled = 7,   ///< Whether a batch was committed cannot be told now: the next start settles it.
     NoSuchFile = 12,

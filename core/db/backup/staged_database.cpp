@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/db/counting_stamp.h"
+#include "core/db/database.h"
 #include "core/db/tables/table_layer.h"
 #include "core/services/directories.h"
 #include "core/services/hv_file.h"
-#include "core/db/database.h"
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
 #include "platform/os/encoding.h"

@@ -84,10 +84,11 @@ void ReportTableError(ErrorCode code) {
                             MessageText(Msg::DatabaseDiskFull, os::PathText(layer.directory)));
             RaiseError(AlreadyShown(FILE_ERR_DISK_FULL));
         case isam::Result::Denied: ReportRefusal(Msg::TableWriteRefused, code);
-        case isam::Result::Unfinished: ReportRefusal(Msg::ChangeUnfinished, code);
-        case isam::Result::Unsettled: ReportRefusal(Msg::ChangeUnsettled, code);
         default: break;
     }
+    // A copy in the making is dropped after any failure, so nothing of it is left to complete.
+    if (!layer.staging && failure == isam::Result::Unfinished) ReportRefusal(Msg::ChangeUnfinished, code);
+    if (!layer.staging && failure == isam::Result::Unsettled) ReportRefusal(Msg::ChangeUnsettled, code);
 
     const std::string text = FormatIsamError(code, layer.directory / Isam().get_failed_table());
     ShowMessageText(Msg::TableErrorTitle, text);

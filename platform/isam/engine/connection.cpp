@@ -99,7 +99,8 @@ void Connection::Check(int code) const {
     Failure failure{ResultOf(code, errno), code, errno, table_};
     if (failure.result == Result::Denied) {
         std::optional<Failure> refusal = FindRefusal(files_);
-        if (!refusal && readOnly_) refusal = Failure{.systemError = readOnly_->second, .file = readOnly_->first};
+        if (!refusal && readOnly_)
+            refusal = Failure{.systemError = readOnly_->second, .file = readOnly_->first};
         if (refusal) {
             failure.systemError = refusal->systemError;
             failure.file = refusal->file;

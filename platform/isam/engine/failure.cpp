@@ -17,7 +17,6 @@ Failure SystemFailure(int systemError) {
     return {.result = ResultOfSystemError(systemError), .systemError = systemError};
 }
 
-
 // Asked without opening the files: closing a file that SQLite has open would give up its locks.
 std::optional<Failure> FindRefusal(const std::vector<std::filesystem::path>& files) {
     const auto refusal = [](const std::filesystem::path& path) -> std::optional<Failure> {

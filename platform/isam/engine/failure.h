@@ -1,9 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <vector>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/isam/record_manager.h"
 

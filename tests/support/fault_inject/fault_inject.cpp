@@ -9,8 +9,8 @@
 //   HV_FAULT_PATH     only calls on files whose path holds this text are counted.
 //   HV_FAULT_ARM_ON   counting begins once a file whose path holds this text has been opened for writing.
 //   HV_FAULT_REPORT   a file that is given the number of counted calls whenever counting stops.
-// Without HV_FAULT_ARM_ON, counting runs from the start, unless the program calls `hv_fault_disarm` and
-// `hv_fault_arm` around what is to be counted.
+//   HV_FAULT_WAIT     1: counting begins only when the program calls `hv_fault_arm`.
+// Otherwise counting runs from the start. `hv_fault_disarm` ends it.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -75,7 +75,8 @@ __attribute__((constructor)) void ReadSettings() {
     settings.path = getenv("HV_FAULT_PATH");
     settings.armOn = getenv("HV_FAULT_ARM_ON");
     settings.report = getenv("HV_FAULT_REPORT");
-    if (settings.armOn) armed = false;
+    const char* wait = getenv("HV_FAULT_WAIT");
+    if (settings.armOn || (wait && atoi(wait) != 0)) armed = false;
 }
 
 template <class Function>

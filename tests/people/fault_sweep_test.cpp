@@ -188,6 +188,7 @@ protected:
         std::vector<Fault> faults;
         for (long at = 1; at <= clean.calls; at += std::max(1L, clean.calls / kPoints))
             faults.push_back({.at = at});
+        faults.push_back({.at = clean.calls});  // The last is the sync that makes a replacement last.
         const ChildRun marked = Run(operation, {.armOn = "COMMIT.MRK"});
         for (long at = 1; at <= marked.calls;
              at += at < kFirstAfterMarker ? 1 : std::max(1L, marked.calls / kPoints))
@@ -195,6 +196,10 @@ protected:
         // The disk fails for good.
         for (long at = 1; at <= marked.calls; at += std::max(1L, marked.calls / 4))
             faults.push_back({.at = at, .sticky = true, .armOn = "COMMIT.MRK"});
+        // Renames put a restore's files into place.
+        const ChildRun renamed = Run(operation, {.calls = "rename"});
+        for (long at = 1; at <= renamed.calls; at += std::max(1L, renamed.calls / kPoints))
+            faults.push_back({.calls = "rename", .at = at});
         for (const char* error : {"EACCES", "EROFS"})
             faults.push_back({.calls = "open,write,rename", .at = 1, .error = error, .sticky = true});
 

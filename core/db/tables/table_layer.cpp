@@ -76,6 +76,9 @@ void MarkForRecovery() {
 void ReportTableError(ErrorCode code) {
     const tTableLayer& layer = TableLayer();
     const auto failure = static_cast<isam::Result>(Isam().get_isam_err());
+    // What fails after that has one cause, which the user has been told of: the next start deals with it.
+    if (failure != isam::Result::Unfinished && failure != isam::Result::Unsettled && RefuseWhileUnfinished())
+        RaiseError(AlreadyShown(code));
     switch (failure) {
         case isam::Result::NotOpen:
         case isam::Result::Refused: InternalError();

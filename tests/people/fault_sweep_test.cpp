@@ -38,27 +38,37 @@ std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
 }
 
-bool WasShown(const ScriptedPrompter& prompter, MessageFormat<'s', 's'> text) {
-    const std::string first = FirstLine(MessageText(text, "", ""));
+template <class Text>
+bool WasShown(const ScriptedPrompter& prompter, Text text) {
+    std::string first;
+    if constexpr (std::is_same_v<Text, MessageId>) {
+        first = FirstLine(MessageText(text));
+    } else {
+        first = FirstLine(MessageText(text, "", ""));
+    }
     return std::ranges::any_of(prompter.boxes,
                                [&](const MessageBox& box) { return box.body.starts_with(first); });
+}
+
+bool AddPersonCalled(std::string_view lastName) {
+    TNameEditCmd name;
+    TInfoEditCmd info;
+    name.SetPersonId(kBlankPerson);
+    name.Load();
+    name.SetWorkGroup(0);
+    name.Edited().title = name.Edited().scheduleType = 0;
+    name.SetCurrent(name.Edited());
+    name.LoadHours();
+    name.Edited().firstName = "Zoe";
+    name.Edited().lastName = lastName;
+    return name.AddPerson(info) == EditResult::Done;
 }
 
 /// The operations, as the child runs them.
 bool RunOperation(const std::string& operation, const fs::path& files, ScriptedPrompter& prompter) {
     bool done = false;
     if (operation == "edit") {
-        TNameEditCmd name;
-        TInfoEditCmd info;
-        name.SetPersonId(kBlankPerson);
-        name.Load();
-        name.SetWorkGroup(0);
-        name.Edited().title = name.Edited().scheduleType = 0;
-        name.SetCurrent(name.Edited());
-        name.LoadHours();
-        name.Edited().firstName = "Zoe";
-        name.Edited().lastName = "Zed";
-        UnderFault([&] { done = name.AddPerson(info) == EditResult::Done; });
+        UnderFault([&] { done = AddPersonCalled("Zed"); });
     } else if (operation == "import") {
         Config().prefs.importPath = files;
         const auto file = OpenImportFile(files / "people.csv");
@@ -94,6 +104,12 @@ TEST(DISABLED_FaultSweepChild, Runs) {
         outcome = "DONE";
     }
     EXPECT_TRUE(done || !environment.prompter.boxes.empty()) << "a failure that nobody was told of";
+    // Nothing more may be written before the next start has completed the change.
+    if (IsChangeUnfinished()) {
+        environment.prompter.boxes.clear();
+        EXPECT_FALSE(AddPersonCalled("Later"));
+        EXPECT_TRUE(WasShown(environment.prompter, Msg::RestartFirst));
+    }
     std::cout << "@" << outcome << std::endl;
 }
 

@@ -2,11 +2,10 @@
 // against changes.
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
 
 #include "core/db/database.h"
 #include "core/db/tables/tables.h"
@@ -91,7 +90,8 @@ TEST_F(RefusedWrite, IsSaidAtStartNamedWithItsReasonAndIsNoDamage) {
 
     // A restore would have to replace the file: it changes nothing at all.
     EXPECT_FALSE(RestoreFrom(temp / "backup.HVB", prompter));
-    EXPECT_THAT(Bodies(), testing::Contains(HasSubstr(FirstLine(MessageText(Msg::CannotReplaceData, "", "")))));
+    EXPECT_THAT(Bodies(),
+                testing::Contains(HasSubstr(FirstLine(MessageText(Msg::CannotReplaceData, "", "")))));
     for (const char* folder : {"RESTORE.TMP", "RESTORE.NEW", "RESTORE.OLD"})
         EXPECT_FALSE(fs::exists(DataDirectory() / folder)) << folder;
 

@@ -76,14 +76,15 @@ void Batch::CommitSeveral() {
     const std::shared_ptr<Table> first = written_.front();
     std::vector<TableChanges> others;
     std::int64_t stamp = 0;
+    bool logged = false;
     try {
         others = PrepareSeveral();
         stamp = first->Stamp();
         log_.Write(first->Name(), stamp, others);
-        interrupted_ = true;
+        logged = interrupted_ = true;
         first->Commit();
     } catch (const Failure&) {
-        if (!IsDecided(*first, stamp)) {
+        if (!logged || !IsDecided(*first, stamp)) {
             if (!interruptedBefore) ClearInterrupted();
             throw;
         }
@@ -105,7 +106,6 @@ std::vector<TableChanges> Batch::PrepareSeveral() {
 
 /// Once the log is on the disk, the first table's own commit decides, and its stamp tells whether it did.
 bool Batch::IsDecided(Table& first, std::int64_t stamp) {
-    if (!interrupted_) return false;
     first.RollBack();
     std::int64_t stored = 0;
     try {

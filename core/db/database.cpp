@@ -80,13 +80,19 @@ std::optional<tWriteRefusal> FindWriteRefusal() {
 
 void StartDatabase() {
     ClaimDataDirectory();
-    if (const auto refusal = FindWriteRefusal())
-        ShowMessageText(Msg::TableErrorTitle, MessageText(Msg::DataReadOnly, os::PathText(refusal->file),
-                                                          SystemErrorReason(refusal->systemError)));
     const tSettings& settings = Config().settings;
     if (settings.databaseVersion > DB_CURRENT_VERSION) {
         ShowMessage(Msg::TableErrorTitle, Msg::DatabaseTooNew);
         RaiseError(AlreadyShown(ISAM_ERR_OPEN));
+    }
+    if (const auto refusal = FindWriteRefusal()) {
+        // A conversion or a recovery replaces every file: rather than begin one that cannot end, say so.
+        const bool replacing =
+            settings.databaseVersion != DB_CURRENT_VERSION || settings.databaseState != DBSTATE_NORMAL;
+        ShowMessageText(Msg::TableErrorTitle,
+                        MessageText(replacing ? Msg::RepairNeedsWriting : Msg::DataReadOnly,
+                                    os::PathText(refusal->file), SystemErrorReason(refusal->systemError)));
+        if (replacing) RaiseError(AlreadyShown(FILE_ERR_WRITE));
     }
     const bool wasRecovering = settings.databaseState == DBSTATE_RECOVERING;
     if (settings.databaseVersion != DB_CURRENT_VERSION && !wasRecovering)

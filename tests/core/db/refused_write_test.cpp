@@ -101,5 +101,18 @@ TEST_F(RefusedWrite, IsSaidAtStartNamedWithItsReasonAndIsNoDamage) {
     EXPECT_TRUE(DatabaseIs(before));
 }
 
+TEST_F(RefusedWrite, KeepsARecoveryFromStartingThatCouldNotEnd) {
+    LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
+    const Locked locked(shifts);
+    if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+    EXPECT_EQ(RaisedBy(Restart), AlreadyShown(FILE_ERR_WRITE));
+    const std::vector<std::string> told = Bodies();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_THAT(told.front(), AllOf(HasSubstr(FirstLine(MessageText(Msg::RepairNeedsWriting, "", ""))),
+                                    HasSubstr(shifts.string())));
+    EXPECT_FALSE(fs::exists(ProgramDirectory() / "DEBUG"));
+    EXPECT_EQ(Config().settings.databaseState, DBSTATE_REBUILDING);
+}
+
 }  // namespace
 }  // namespace hv::test

@@ -221,10 +221,6 @@ protected:
 
         for (const Fault& fault : faults) {
             const ChildRun run = Run(operation, fault);
-            if (std::getenv("HV_SWEEP_TRACE"))
-                std::cerr << fault.at << " " << fault.armOn << " " << fault.error << fault.sticky << " -> "
-                          << (run.lines.empty() ? "?" : run.lines.front()) << " of " << clean.calls << "/"
-                          << marked.calls << "\n";
             Check(operation, fault, run, after);
             if (HasFatalFailure()) return;
         }

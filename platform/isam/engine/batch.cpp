@@ -107,13 +107,13 @@ std::vector<TableChanges> Batch::PrepareSeveral() {
 /// Once the log is on the disk, the first table's own commit decides, and its stamp tells whether it did.
 bool Batch::IsDecided(Table& first, std::int64_t stamp) {
     first.RollBack();
-    std::int64_t stored = 0;
     try {
-        stored = first.Stamp();
+        if (first.Stamp() != stamp) return false;
+        first.TakeCommitted();
     } catch (const Failure& failure) {
         LeaveUnfinished(Result::Unsettled, failure);
     }
-    return stored == stamp;
+    return true;
 }
 
 /// Commits the other tables. Where one fails, it is written once more from the changes in the log.

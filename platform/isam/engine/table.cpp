@@ -96,14 +96,18 @@ void Table::OpenData() {
                  {connection_, "DELETE FROM records WHERE id = ?"},
                  {{connection_, "SELECT id, body FROM records WHERE id >= ? ORDER BY id"}}};
     try {
-        Statement header(connection_, "SELECT nextRow, count FROM main.header");
-        if (!header.Step()) Fail(Result::Damaged);
-        const Header stored{header.Integer(0), header.Integer(1)};
-        if (stored.count < 0 || stored.count >= stored.nextRow) Fail(Result::Damaged);
-        header_ = stored;
+        ReadHeader();
     } catch (const Failure& failure) {
         if (!salvaging_ || failure.result != Result::Damaged) throw;
     }
+}
+
+void Table::ReadHeader() {
+    Statement header(connection_, "SELECT nextRow, count FROM main.header");
+    if (!header.Step()) Fail(Result::Damaged);
+    const Header stored{header.Integer(0), header.Integer(1)};
+    if (stored.count < 0 || stored.count >= stored.nextRow) Fail(Result::Damaged);
+    header_ = stored;
 }
 
 void Table::OpenIndex() {
@@ -390,7 +394,7 @@ void Table::Commit() {
 
 void Table::Redo(const TableChanges& changes) {
     StopScans();
-    if (Stamp() != changes.stamp) return;
+    if (Stamp() != changes.stamp) return ReadHeader();  // Its own commit went through after all.
     BeginLevel();
     Statement later(connection_, "SELECT id, body FROM records WHERE id >= ?");
     Statement one(connection_, "SELECT id, body FROM records WHERE id = ?");

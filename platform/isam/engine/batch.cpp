@@ -66,7 +66,12 @@ void Batch::CommitTables() {
     if (written_.size() > 1) return CommitSeveral();
     for (const auto& table : written_) {
         table->PrepareCommit();
-        table->Commit();
+        const std::int64_t stamp = table->Stamp();
+        try {
+            table->Commit();
+        } catch (const Failure&) {
+            if (!IsDecided(*table, stamp)) throw;
+        }
     }
     written_.clear();
 }
@@ -104,7 +109,8 @@ std::vector<TableChanges> Batch::PrepareSeveral() {
     return others;
 }
 
-/// Once the log is on the disk, the first table's own commit decides, and its stamp tells whether it did.
+/// A commit that failed may have gone through all the same. The table's stamp tells; for a commit of several
+/// tables, once the log is on the disk, that of the first decides.
 bool Batch::IsDecided(Table& first, std::int64_t stamp) {
     first.RollBack();
     try {

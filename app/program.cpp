@@ -58,6 +58,12 @@ bool Succeeds(Step step) {
     return false;
 }
 
+/// False when the start said that the data folder, or the settings in it, may not be written.
+bool CanWriteSettings() {
+    const auto refusal = FindWriteRefusal();
+    return !refusal || (refusal->file != DataDirectory() && refusal->file.filename() != kSettingsFile);
+}
+
 /// The subdirectory for the data that the command line asks for; empty for the usual one.
 std::string_view DataSubdirectory(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return {};
@@ -162,7 +168,7 @@ bool TProgram::Shutdown() {
 
     // The windows go first, as some leave their state in the configuration when they are deleted.
     const bool closed = Succeeds([this] { CloseWindows(); });
-    const bool settingsSaved = Succeeds([] { SaveSettingsFile(Config()); });
+    const bool settingsSaved = !CanWriteSettings() || Succeeds([] { SaveSettingsFile(Config()); });
     const bool prefsSaved = Succeeds([] { SavePrefsFile(Config()); });
     return closed && settingsSaved && prefsSaved;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/db/backup/backup_file.h"
 #include "core/db/backup/restore.h"
@@ -22,6 +23,7 @@
 #include "core/services/text_utils.h"
 #include "platform/os/directory_lock.h"
 #include "platform/os/encoding.h"
+#include "platform/os/write_access.h"
 #include "texts/backup.h"
 #include "texts/database.h"
 #include "texts/services.h"
@@ -124,14 +126,38 @@ bool SettleLostTables(const BackupChooser& chooseBackup) {
 
 void LoadConfiguration() {
     ClaimDataDirectory();
-    SettleStagedDatabase();
+    try {
+        SettleStagedDatabase();
+    } catch (const THVError& error) {
+        if (!error.WasShown()) throw;  // The files are as they were, and the user knows why.
+    }
     LoadPrefsFile(Config());
     LoadSettingsFile(Config());
+}
+
+std::optional<tWriteRefusal> FindWriteRefusal() {
+    std::vector<std::filesystem::path> files{DataDirectory()};
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(DataDirectory(), error))
+        if (IsDatabaseFile(entry.path())) files.push_back(entry.path());
+    for (const std::filesystem::path& file : files)
+        if (const int refusal = os::WriteRefusal(file)) return tWriteRefusal{file, refusal};
+    return std::nullopt;
 }
 
 void StartDatabase(const BackupChooser& chooseBackup) {
     ClaimDataDirectory();
     const tSettings& settings = Config().settings;
+    if (const auto refusal = FindWriteRefusal()) {
+        // A conversion or a recovery replaces every file: rather than begin one that cannot end, say so.
+        const bool replacing =
+            settings.databaseVersion != DB_CURRENT_VERSION || settings.databaseState != DBSTATE_NORMAL;
+        ShowMessageText(Msg::TableErrorTitle,
+                        MessageText(replacing ? Msg::RepairNeedsWriting : Msg::DataReadOnly,
+                                    os::PathText(refusal->file), SystemErrorReason(refusal->systemError)));
+        if (replacing) RaiseError(AlreadyShown(FILE_ERR_WRITE));
+    }
     if (SettleLostTables(chooseBackup)) return;
     const bool wasRecovering = settings.databaseState == DBSTATE_RECOVERING;
     if (settings.databaseVersion != DB_CURRENT_VERSION && !wasRecovering)

@@ -17,7 +17,8 @@ void LoadConfiguration();
 using BackupChooser = std::function<std::optional<std::filesystem::path>()>;
 
 /// The last step of the start-up: converts the database if it is of an earlier version, recovers it if the
-/// last run left it marked, or else just opens it. The database is open unless an error is raised.
+/// last run left it marked, or else just opens it. The database is open unless an error is raised. Data that
+/// may not be written are said first.
 ///
 /// When table files are missing from a database that holds records, the user chooses first: to restore a
 /// backup, to quit with every file as it was, or to go on with those tables empty, which the recovery then
@@ -35,6 +36,15 @@ void CloseDatabase();
 
 /// Removes all tables and both configuration files, and resets the configuration. Leaves the database closed.
 void DeleteDatabase();
+
+/// A file or folder that may not be written, and the system's reason.
+struct tWriteRefusal {
+    std::filesystem::path file;
+    int systemError;
+};
+
+/// The first of the data folder and the database's files in it that may not be written, if any.
+std::optional<tWriteRefusal> FindWriteRefusal();
 
 /// Whether the name is that of a table's file, or of one of their journals, whatever its case.
 bool IsTableFile(std::string_view name);

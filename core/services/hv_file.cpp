@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "core/services/byte_stream.h"
+#include "core/services/messages.h"
 #include "core/services/prompts.h"
+#include "platform/os/encoding.h"
 #include "platform/os/files.h"
 #include "texts/services.h"
 
@@ -130,7 +132,10 @@ bool THVFile::Commit() {
     fs::rename(replacement_, target, error);
     if (error) return Fail(FILE_ERR_WRITE);
     replacement_.clear();
-    return os::SyncToDisk(target.parent_path()) || FailToWrite();
+    // The new content has taken the old one's place: only whether it lasts is in doubt.
+    if (!os::SyncToDisk(target.parent_path()) && errors_ != FileErrors::Quiet)
+        ShowMessageText(Msg::FileErrorTitle, MessageText(Msg::FileNotConfirmed, os::PathText(path_)));
+    return true;
 }
 
 bool THVFile::Delete() {

@@ -55,6 +55,7 @@ public:
     bool Close();
 
     /// Ends `FileMode::Replace`: puts the new content on the disk, then in the target's place, and closes.
+    /// Once it is in place, the answer is true: a folder that cannot be synced then is only a warning.
     bool Commit();
 
     /// Closes and removes the file. A failure is only returned.

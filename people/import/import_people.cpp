@@ -7,6 +7,7 @@
 #include "core/db/store.h"
 #include "core/db/tables/name_table.h"
 #include "core/db/tables/pers_hrs_table.h"
+#include "core/db/tables/table_layer.h"
 #include "core/services/app_state.h"
 #include "core/services/directories.h"
 #include "core/services/messages.h"
@@ -129,6 +130,7 @@ bool WritePlan(Plan& plan) {
 }  // namespace
 
 bool ImportPeople(TImpFile& file, const TAssignment& assignment) {
+    if (RefuseWhileUnfinished()) return false;
     if (!TDName().HasSpaceFor(kNamesPerPerson * file.LineCount()))
         return Refuse(MessageText(Msg::ImportNoRoom));
     std::optional<Plan> plan = ReadPlan(file, assignment);
@@ -137,7 +139,8 @@ bool ImportPeople(TImpFile& file, const TAssignment& assignment) {
 
     // From here on that file no longer leads back to before an earlier import.
     if (AppState().importBackup == backup) AppState().importBackup.clear();
-    if (!WritePlan(*plan)) return Refuse(MessageText(Msg::ImportFailed));
+    // A change that the next start completes has been told of already.
+    if (!WritePlan(*plan)) return !IsChangeUnfinished() && Refuse(MessageText(Msg::ImportFailed));
 
     AppState().importBackup = backup;
     ResetLastEditCmd();

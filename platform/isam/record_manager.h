@@ -18,6 +18,9 @@ enum class Result : std::uint8_t {
     Refused = 2,    ///< The call makes no sense: an unknown key, a wrong length, a table that is in use.
     IoError = 3,
     DiskFull = 4,
+    Denied = 5,  ///< The file or its disk may not be written: `get_sysiocod` says why. Nothing was written.
+    Unfinished = 6,  ///< A batch is decided, but not all of it is written: the next start finishes it.
+    Unsettled = 7,   ///< Whether a batch was committed cannot be told now: the next start settles it.
     NoSuchFile = 12,
     Damaged = 14,
     NotOpen = 26,
@@ -120,9 +123,17 @@ Result DELALL(FileNumber file);
 
 /// Batches nest, and the outermost one is what reaches the disk. When a write fails for a reason other than
 /// `Duplicate`, `NotFound` or `Refused`, all open batches are taken back and fail until they have ended.
+///
+/// A commit of several tables is decided once the first of them is committed. If a failure keeps the others
+/// from following, they are written again at once from the log; when even that fails, the commit answers
+/// `Unfinished`, and so does every write and batch after it until the record manager is started again, which
+/// finishes the commit. A commit that fails before it is decided has changed nothing. When the first table
+/// cannot even be read to tell, the answer is `Unsettled`, and the next start makes it all or nothing.
 Result begin_batch();
 Result commit_batch();
 Result rollback_batch();
+/// True while a commit is decided but not wholly written: nothing may be written, nor read as a whole.
+bool is_commit_unfinished();
 /// True when a commit of several tables was cut short. `INTISAM` finishes it, as far as the files allow.
 /// It stays true, from run to run, until it is cleared.
 bool was_commit_interrupted();
@@ -134,6 +145,8 @@ int get_uerr_cod();
 int get_sysiocod();
 /// The name of the table that it concerned, if any.
 const char* get_failed_table();
+/// The file or folder that refused to be written, for `Denied`, when it is known.
+const char* get_failed_file();
 }
 #pragma GCC visibility pop
 

@@ -83,6 +83,8 @@ private:
 }  // namespace
 
 bool BkupDB(const std::filesystem::path& path, TProgressDialog& progress) {
+    // It would hold only part of that change.
+    if (RefuseWhileUnfinished()) return false;
     try {
         TBackupWriter(path, progress).Write();
         return true;

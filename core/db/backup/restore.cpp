@@ -103,7 +103,14 @@ bool RestoreDatabase(const TBackupFile& backup, TProgressDialog& progress) {
         ShowMessage(Msg::TableErrorTitle, Msg::RestoreFailed);
         return false;
     }
-    SettleStagedDatabase();
+    try {
+        SettleStagedDatabase();
+    } catch (const THVError& error) {
+        if (!error.WasShown()) throw;
+        LoadConfiguration();
+        OpenDatabase();
+        return false;
+    }
     OpenDatabase();
     Store().clipboard.Clear();
     if (leftOut > 0) ShowMessageText(Msg::RestoreTitle, MessageText(Msg::RecordsLeftOut, leftOut));

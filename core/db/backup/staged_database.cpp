@@ -1,12 +1,20 @@
 #include "core/db/backup/staged_database.h"
 
+#include <optional>
 #include <vector>
 
 #include "core/db/counting_stamp.h"
+#include "core/db/database.h"
 #include "core/db/tables/table_layer.h"
 #include "core/services/directories.h"
 #include "core/services/hv_file.h"
+#include "core/services/messages.h"
+#include "core/services/prompts.h"
+#include "platform/os/encoding.h"
 #include "platform/os/files.h"
+#include "platform/os/write_access.h"
+#include "texts/database.h"
+#include "texts/services.h"
 
 namespace hv {
 namespace {
@@ -19,6 +27,11 @@ fs::path UnfinishedFolder() {
 
 fs::path CommittedFolder() {
     return DataDirectory() / "RESTORE.NEW";
+}
+
+/// Where the files that a committed database replaces wait until all of it is in place.
+fs::path SetAsideFolder() {
+    return DataDirectory() / "RESTORE.OLD";
 }
 
 void RemoveUnfinished() {
@@ -35,9 +48,76 @@ void InstallPrefs(const fs::path& staged) {
     source.Delete();
 }
 
+fs::path TargetOf(const std::string& name) {
+    return name == kSettingsFile ? DataFile(name) : DataDirectory() / name;
+}
+
+using tRefusal = tWriteRefusal;
+
+std::optional<tRefusal> FindRefusalIn(const fs::path& folder) {
+    if (const int refusal = os::WriteRefusal(folder)) return tRefusal{folder, refusal};
+    return std::nullopt;
+}
+
+[[noreturn]] void Refuse(MessageFormat<'s', 's'> text, const tRefusal& refusal) {
+    ShowMessageText(Msg::TableErrorTitle,
+                    MessageText(text, os::PathText(refusal.file), SystemErrorReason(refusal.systemError)));
+    RaiseError(AlreadyShown(FILE_ERR_WRITE));
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error) throw tRefusal{to, error.value()};
+}
+
+/// Takes a committed database back, as if it had never been committed.
+void Withdraw() {
+    std::error_code ignored;
+    fs::rename(CommittedFolder(), UnfinishedFolder(), ignored);
+    RemoveUnfinished();
+    fs::remove(SetAsideFolder(), ignored);
+}
+
+/// Moves the new files that are in place back, and the files that they replaced back into their place.
+void PutBack(const std::vector<std::string>& moved) {
+    for (const std::string& name : moved) Rename(TargetOf(name), CommittedFolder() / name);
+    std::error_code error;
+    const std::vector<fs::path> replaced{fs::directory_iterator(SetAsideFolder(), error), {}};
+    for (const fs::path& file : replaced) Rename(file, TargetOf(file.filename()));
+    os::SyncToDisk(DataDirectory());
+}
+
+void MoveIn(const std::vector<fs::path>& files) {
+    std::vector<std::string> moved;
+    try {
+        for (const fs::path& file : files) {
+            const std::string name = file.filename();
+            if (name == kPrefsFile) continue;
+            const fs::path target = TargetOf(name);
+            // A journal that a crash left to the old file would be played into the new one.
+            std::error_code error;
+            fs::remove(DataDirectory() / (name + "-journal"), error);
+            if (fs::exists(target, error) && !fs::exists(SetAsideFolder() / name, error))
+                Rename(target, SetAsideFolder() / name);
+            Rename(file, target);
+            moved.push_back(name);
+        }
+    } catch (const tRefusal& refusal) {
+        try {
+            PutBack(moved);
+        } catch (const tRefusal&) {
+            Refuse(Msg::ReplaceCutShort, refusal);
+        }
+        Withdraw();
+        Refuse(Msg::ReplaceFailedPutBack, refusal);
+    }
+}
+
 }  // namespace
 
 TStagedDatabase::TStagedDatabase() : formerConfig_(Config()) {
+    if (const auto refusal = FindWriteRefusal()) Refuse(Msg::CannotReplaceData, *refusal);
     EndRecordManager();
     RemoveUnfinished();
     MakeFolder(UnfinishedFolder());
@@ -69,18 +149,18 @@ void SettleStagedDatabase() {
     const std::vector<fs::path> files{fs::directory_iterator(CommittedFolder(), error), {}};
     if (error) return;
 
-    os::SyncToDisk(DataDirectory());
-    for (const fs::path& file : files) {
-        const std::string name = file.filename();
-        if (name == kPrefsFile) {
-            InstallPrefs(file);
-            continue;
-        }
-        // A journal that a crash left to the old file would be played into the new one.
-        fs::remove(DataDirectory() / (name + "-journal"), error);
-        MoveFile(file, name == kSettingsFile ? DataFile(name) : DataDirectory() / name);
+    std::optional<tRefusal> refusal = FindWriteRefusal();
+    if (!refusal) refusal = FindRefusalIn(CommittedFolder());
+    if (refusal) {
+        Withdraw();
+        Refuse(Msg::CannotReplaceData, *refusal);
     }
     os::SyncToDisk(DataDirectory());
+    MakeFolder(SetAsideFolder());
+    MoveIn(files);
+    if (fs::exists(CommittedFolder() / kPrefsFile, error)) InstallPrefs(CommittedFolder() / kPrefsFile);
+    os::SyncToDisk(DataDirectory());
+    fs::remove_all(SetAsideFolder(), error);
     fs::remove(CommittedFolder(), error);
 }
 

@@ -5,7 +5,8 @@
 namespace hv {
 
 /// A new database in the making, in a folder of the data directory. While this object lives, all tables are
-/// those of the new database, and the configuration may be changed in memory.
+/// those of the new database, and the configuration may be changed in memory. Making it raises an error, as
+/// shown, when a file of the present database cannot be replaced.
 ///
 /// It replaces the old database in a single step, the renaming of its folder: before that a failure or a
 /// crash leaves the old tables and configuration untouched, and after it the next start finishes the move.
@@ -28,6 +29,10 @@ private:
 };
 
 /// Moves a committed database into its place, and removes what is left of one that was not committed.
+///
+/// It first makes sure that every file can be replaced. When one cannot, or a move fails, the files that it
+/// replaced are put back and the new database is dropped; the user is told, and the error raised as shown.
+/// Only if even that fails is the rest left for the next start to move in.
 void SettleStagedDatabase();
 
 }  // namespace hv

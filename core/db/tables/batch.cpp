@@ -8,6 +8,7 @@
 namespace hv {
 
 TBatch::TBatch() {
+    if (RefuseWhileUnfinished()) RaiseError(AlreadyShown(ISAM_ERR_WRITE));
     RequireOk(Isam().begin_batch(), ISAM_ERR_WRITE);
 }
 

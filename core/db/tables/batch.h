@@ -11,6 +11,7 @@ namespace hv {
 ///     batch.Commit();
 class TBatch {
 public:
+    /// While a change waits for the next start to be completed, the user is told so, and it is raised.
     TBatch();
     ~TBatch();
     TBatch(const TBatch&) = delete;

@@ -41,12 +41,14 @@ struct IsamEntryTable {
     HV_ISAM_ENTRY(begin_batch);
     HV_ISAM_ENTRY(commit_batch);
     HV_ISAM_ENTRY(rollback_batch);
+    HV_ISAM_ENTRY(is_commit_unfinished);
     HV_ISAM_ENTRY(was_commit_interrupted);
     HV_ISAM_ENTRY(clear_interrupted_commit);
     HV_ISAM_ENTRY(get_isam_err);
     HV_ISAM_ENTRY(get_uerr_cod);
     HV_ISAM_ENTRY(get_sysiocod);
     HV_ISAM_ENTRY(get_failed_table);
+    HV_ISAM_ENTRY(get_failed_file);
 #undef HV_ISAM_ENTRY
 };
 

@@ -36,21 +36,77 @@ void SetDatabaseState(DatabaseState state) {
     SaveSettingsFile(Config());
 }
 
+std::string SystemErrorReason(int systemError) {
+    switch (systemError) {
+        case EACCES: return MessageText(Msg::ReasonNoPermission, systemError);
+        case EPERM: return MessageText(Msg::ReasonLockedFile, systemError);
+        case EROFS: return MessageText(Msg::ReasonReadOnlyDisk, systemError);
+        default: return MessageText(Msg::ReasonDiskError, systemError);
+    }
+}
+
+namespace {
+
+/// The file that the last failure concerned: the one named for a refusal, else the table's data file.
+std::filesystem::path FailedFile() {
+    const std::filesystem::path file = Isam().get_failed_file();
+    if (!file.empty()) return file;
+    const std::string table = Isam().get_failed_table();
+    if (table.empty() || table.find('.') != std::string::npos) return TableLayer().directory / table;
+    return TableLayer().directory / (table + ".DAT");
+}
+
+[[noreturn]] void ReportRefusal(MessageFormat<'s', 's'> text, ErrorCode code) {
+    ShowMessageText(Msg::TableErrorTitle,
+                    MessageText(text, os::PathText(FailedFile()), SystemErrorReason(Isam().get_sysiocod())));
+    RaiseError(AlreadyShown(code));
+}
+
+/// Without the mark the user is still told; the settings may be on the disk that fails.
+void MarkForRecovery() {
+    try {
+        SetDatabaseState(DBSTATE_REBUILDING);
+    } catch (const THVError& error) {
+        ReportError(error);
+    }
+}
+
+}  // namespace
+
 void ReportTableError(ErrorCode code) {
     const tTableLayer& layer = TableLayer();
     const auto failure = static_cast<isam::Result>(Isam().get_isam_err());
-    if (failure == isam::Result::NotOpen || failure == isam::Result::Refused) InternalError();
-    if (failure == isam::Result::DiskFull) {
-        ShowMessageText(Msg::DiskSpaceTitle,
-                        MessageText(Msg::DatabaseDiskFull, os::PathText(layer.directory)));
-        RaiseError(AlreadyShown(FILE_ERR_DISK_FULL));
+    // What fails after that has one cause, which the user has been told of: the next start deals with it.
+    if (failure != isam::Result::Unfinished && failure != isam::Result::Unsettled && RefuseWhileUnfinished())
+        RaiseError(AlreadyShown(code));
+    switch (failure) {
+        case isam::Result::NotOpen:
+        case isam::Result::Refused: InternalError();
+        case isam::Result::DiskFull:
+            ShowMessageText(Msg::DiskSpaceTitle,
+                            MessageText(Msg::DatabaseDiskFull, os::PathText(layer.directory)));
+            RaiseError(AlreadyShown(FILE_ERR_DISK_FULL));
+        case isam::Result::Denied: ReportRefusal(Msg::TableWriteRefused, code);
+        default: break;
     }
+    // A copy in the making is dropped after any failure, so nothing of it is left to complete.
+    if (!layer.staging && failure == isam::Result::Unfinished) ReportRefusal(Msg::ChangeUnfinished, code);
+    if (!layer.staging && failure == isam::Result::Unsettled) ReportRefusal(Msg::ChangeUnsettled, code);
 
     const std::string text = FormatIsamError(code, layer.directory / Isam().get_failed_table());
-    if (!layer.staging && !layer.recoveryMode && failure != isam::Result::Locked)
-        SetDatabaseState(DBSTATE_REBUILDING);
     ShowMessageText(Msg::TableErrorTitle, text);
+    if (!layer.staging && !layer.recoveryMode && failure != isam::Result::Locked) MarkForRecovery();
     RaiseError(AlreadyShown(code));
+}
+
+bool IsChangeUnfinished() {
+    return IsIsamLibraryLoaded() && Isam().is_commit_unfinished();
+}
+
+bool RefuseWhileUnfinished() {
+    if (!IsChangeUnfinished()) return false;
+    ShowMessage(Msg::TableErrorTitle, Msg::RestartFirst);
+    return true;
 }
 
 std::string FormatIsamError(ErrorCode code, const std::filesystem::path& path) {

@@ -42,8 +42,19 @@ void EndRecordManager();
 void SetDatabaseState(DatabaseState state);
 
 /// Tells the user about the record manager's last failure, and raises `code`, or `FILE_ERR_DISK_FULL`, as
-/// shown. A failure that may mean damage has the next start recover the database.
+/// shown. A failure that may mean damage has the next start recover the database; a write that the system
+/// refused, a full disk, and a change that the next start completes do not.
 [[noreturn]] void ReportTableError(ErrorCode code);
+
+/// Why the system refused a write, or what it reported, for a box.
+std::string SystemErrorReason(int systemError);
+
+/// True while a change is decided but only partly written, until the record manager is started again: then
+/// nothing may be written, nor read as a whole.
+bool IsChangeUnfinished();
+
+/// Tells the user that nothing can be saved before a restart, and answers true, while that is so.
+bool RefuseWhileUnfinished();
 
 /// Reports any result but `Ok` as that error.
 inline void RequireOk(isam::Result result, ErrorCode code) {

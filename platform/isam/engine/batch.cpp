@@ -10,7 +10,12 @@ Batch::Batch(const std::filesystem::path& directory) : log_(directory), interrup
     if (interrupted_) log_.Replay();
 }
 
+void Batch::RequireSettled() const {
+    if (unfinished_) throw *unfinished_;
+}
+
 void Batch::Join(const std::shared_ptr<Table>& table) {
+    RequireSettled();
     if (aborted_) throw *aborted_;
     table->StopScans();
     if (table->Depth() == 0) written_.push_back(table);
@@ -57,25 +62,91 @@ void Batch::RollBackTables() {
 }
 
 void Batch::CommitTables() {
-    const bool several = written_.size() > 1;
-    const bool interruptedBefore = interrupted_;
-    if (several) PrepareSeveral();
-    if (written_.size() == 1) written_.front()->PrepareCommit();
-    for (const auto& table : written_) table->Commit();
+    RequireSettled();
+    if (written_.size() > 1) return CommitSeveral();
+    for (const auto& table : written_) {
+        table->PrepareCommit();
+        const std::int64_t stamp = table->Stamp();
+        try {
+            table->Commit();
+        } catch (const Failure&) {
+            if (!IsDecided(*table, stamp)) throw;
+        }
+    }
     written_.clear();
-    if (several && !interruptedBefore) ClearInterrupted();
 }
 
-void Batch::PrepareSeveral() {
-    const std::shared_ptr<Table>& first = written_.front();
+void Batch::CommitSeveral() {
+    const bool interruptedBefore = interrupted_;
+    const std::shared_ptr<Table> first = written_.front();
+    std::vector<TableChanges> others;
+    std::int64_t stamp = 0;
+    bool logged = false;
+    try {
+        others = PrepareSeveral();
+        stamp = first->Stamp();
+        log_.Write(first->Name(), stamp, others);
+        logged = interrupted_ = true;
+        first->Commit();
+    } catch (const Failure&) {
+        if (!logged || !IsDecided(*first, stamp)) {
+            if (!interruptedBefore) ClearInterrupted();
+            throw;
+        }
+    }
+    written_.erase(written_.begin());
+    FinishOthers(others);
+    if (!interruptedBefore) ClearInterrupted();
+}
+
+std::vector<TableChanges> Batch::PrepareSeveral() {
     std::vector<TableChanges> others;
     for (const auto& table : written_) {
-        if (table != first) others.push_back(table->Changes());
+        if (table != written_.front()) others.push_back(table->Changes());
         table->PrepareCommit();
         table->Flush();
     }
-    log_.Write(first->Name(), first->Stamp(), others);
-    interrupted_ = true;
+    return others;
+}
+
+/// A commit that failed may have gone through all the same. The table's stamp tells; for a commit of several
+/// tables, once the log is on the disk, that of the first decides.
+bool Batch::IsDecided(Table& first, std::int64_t stamp) {
+    first.RollBack();
+    try {
+        if (first.Stamp() != stamp) return false;
+        first.TakeCommitted();
+    } catch (const Failure& failure) {
+        LeaveUnfinished(Result::Unsettled, failure);
+    }
+    return true;
+}
+
+/// Commits the other tables. Where one fails, it is written once more from the changes in the log.
+void Batch::FinishOthers(const std::vector<TableChanges>& others) {
+    for (std::size_t i = 0; i < written_.size(); ++i) {
+        Table& table = *written_[i];
+        try {
+            table.Commit();
+            continue;
+        } catch (const Failure&) {
+            table.RollBack();
+        }
+        try {
+            table.Redo(others[i]);
+        } catch (const Failure& failure) {
+            table.RollBack();
+            LeaveUnfinished(Result::Unfinished, failure);
+        }
+    }
+    written_.clear();
+}
+
+void Batch::LeaveUnfinished(Result result, const Failure& cause) {
+    RollBackTables();
+    unfinished_ = cause;
+    unfinished_->result = result;
+    throw *unfinished_;
 }
 
 void Batch::ClearInterrupted() {

@@ -34,18 +34,27 @@ public:
     bool WasInterrupted() const { return interrupted_; }
     void ClearInterrupted();
 
+    /// Throws the failure that left a decided commit unfinished, if one did. Nothing may be written then.
+    void RequireSettled() const;
+    bool IsUnfinished() const { return unfinished_.has_value(); }
+
 private:
     template <class Action>
     void EndLevel(Action action);
     void CommitTables();
     void RollBackTables();
-    void PrepareSeveral();
+    void CommitSeveral();
+    std::vector<TableChanges> PrepareSeveral();
+    bool IsDecided(Table& first, std::int64_t stamp);
+    void FinishOthers(const std::vector<TableChanges>& others);
+    [[noreturn]] void LeaveUnfinished(Result result, const Failure& cause);
 
     CommitLog log_;
     bool interrupted_;
     std::size_t depth_ = 0;
     std::vector<std::shared_ptr<Table>> written_;
     std::optional<Failure> aborted_;
+    std::optional<Failure> unfinished_;
 };
 
 }  // namespace hv::isam

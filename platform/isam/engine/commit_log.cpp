@@ -14,15 +14,21 @@
 namespace hv::isam {
 namespace {
 
+[[noreturn]] void FailOn(const std::filesystem::path& path, int systemError) {
+    Failure failure = SystemFailure(systemError);
+    failure.table = path.filename();
+    if (failure.result == Result::Denied) failure.file = path;
+    throw failure;
+}
+
 void WriteAndSync(const std::filesystem::path& path, int flags, std::string_view bytes = {}) {
     const int file = open(path.c_str(), flags | O_CLOEXEC, 0666);
-    if (file < 0) throw SystemFailure(errno);
+    if (file < 0) FailOn(path, errno);
     for (ssize_t count = 0; !bytes.empty() && (count = write(file, bytes.data(), bytes.size())) >= 0;)
         bytes.remove_prefix(count);
     const int error = bytes.empty() && fsync(file) == 0 ? 0 : errno;
     close(file);
-    if (error != 0 && error != EINVAL)
-        throw SystemFailure(error);  // Not every file system syncs directories.
+    if (error != 0 && error != EINVAL) FailOn(path, error);  // Not every file system syncs directories.
 }
 
 void Put(std::string& log, std::int64_t number) {

@@ -24,7 +24,10 @@ Result ResultOf(int code, int systemError) {
         case SQLITE_NOTADB:
         case SQLITE_ERROR:
         case SQLITE_CONSTRAINT: return Result::Damaged;
-        default: return SystemFailure(systemError).result;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return Result::Denied;
+        default: return ResultOfSystemError(systemError);
     }
 }
 
@@ -34,13 +37,16 @@ void Connection::Closer::operator()(sqlite3* handle) const {
     sqlite3_close_v2(handle);
 }
 
-Connection::Connection(const std::filesystem::path& file, std::string table) : table_(std::move(table)) {
+Connection::Connection(const std::filesystem::path& file, std::string table)
+    : table_(std::move(table)), files_{file} {
     constexpr int kFlags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
     sqlite3* handle = nullptr;
+    errno = 0;
     const int code = sqlite3_open_v2(file.c_str(), &handle, kFlags, nullptr);
     handle_.reset(handle);
     Check(code);
+    NoteReadOnly(file, "main", errno);
     Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA temp_store = MEMORY; PRAGMA cell_size_check = ON");
     // Without this, a file that has lost its end could not be opened to read the rest.
     Execute("PRAGMA writable_schema = ON");
@@ -49,7 +55,10 @@ Connection::Connection(const std::filesystem::path& file, std::string table) : t
 }
 
 void Connection::Attach(const std::filesystem::path& file, const std::string& schema) {
+    files_.push_back(file);
+    errno = 0;
     Statement(*this, "ATTACH CAST(? AS TEXT) AS " + schema).Run(std::string_view(file.native()));
+    NoteReadOnly(file, schema, errno);
     Configure(schema);
 }
 
@@ -76,10 +85,28 @@ int Connection::Changes() const {
     return sqlite3_changes(handle_.get());
 }
 
+// SQLite opens a file that it may not write for reading only, and says so only at the first write.
+void Connection::NoteReadOnly(const std::filesystem::path& file, const std::string& schema, int systemError) {
+    if (readOnly_ || sqlite3_db_readonly(handle_.get(), schema.c_str()) != 1) return;
+    const std::optional<Failure> refusal = FindRefusal({file});
+    if (refusal) systemError = refusal->systemError;
+    if (ResultOfSystemError(systemError) != Result::Denied) systemError = EACCES;
+    readOnly_.emplace(file, systemError);
+}
+
 void Connection::Check(int code) const {
     if (code == SQLITE_OK) return;
-    const int systemError = errno;
-    throw Failure{ResultOf(code, systemError), code, systemError, table_};
+    Failure failure{ResultOf(code, errno), code, errno, table_};
+    if (failure.result == Result::Denied) {
+        std::optional<Failure> refusal = FindRefusal(files_);
+        if (!refusal && readOnly_)
+            refusal = Failure{.systemError = readOnly_->second, .file = readOnly_->first};
+        if (refusal) {
+            failure.systemError = refusal->systemError;
+            failure.file = refusal->file;
+        }
+    }
+    throw failure;
 }
 
 void Statement::Finalizer::operator()(sqlite3_stmt* handle) const {

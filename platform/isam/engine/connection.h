@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -33,9 +36,13 @@ private:
 
     void Configure(const std::string& schema);
     void Check(int code) const;
+    void NoteReadOnly(const std::filesystem::path& file, const std::string& schema, int systemError);
 
     std::unique_ptr<sqlite3, Closer> handle_;
     std::string table_;
+    std::vector<std::filesystem::path> files_;  ///< The main file, and the one attached.
+    /// Why a file could only be opened for reading.
+    std::optional<std::pair<std::filesystem::path, int>> readOnly_;
 };
 
 /// A prepared statement.

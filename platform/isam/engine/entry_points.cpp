@@ -242,6 +242,10 @@ Result rollback_batch() {
     return Attempt([] { Running().Batches().RollBack(); });
 }
 
+bool is_commit_unfinished() {
+    return manager && manager->Batches().IsUnfinished();
+}
+
 bool was_commit_interrupted() {
     return manager && manager->Batches().WasInterrupted();
 }
@@ -264,6 +268,10 @@ int get_sysiocod() {
 
 const char* get_failed_table() {
     return lastFailure.table.c_str();
+}
+
+const char* get_failed_file() {
+    return lastFailure.file.c_str();
 }
 
 }  // namespace hv::isam

@@ -96,14 +96,18 @@ void Table::OpenData() {
                  {connection_, "DELETE FROM records WHERE id = ?"},
                  {{connection_, "SELECT id, body FROM records WHERE id >= ? ORDER BY id"}}};
     try {
-        Statement header(connection_, "SELECT nextRow, count FROM main.header");
-        if (!header.Step()) Fail(Result::Damaged);
-        const Header stored{header.Integer(0), header.Integer(1)};
-        if (stored.count < 0 || stored.count >= stored.nextRow) Fail(Result::Damaged);
-        header_ = stored;
+        ReadHeader();
     } catch (const Failure& failure) {
         if (!salvaging_ || failure.result != Result::Damaged) throw;
     }
+}
+
+void Table::ReadHeader() {
+    Statement header(connection_, "SELECT nextRow, count FROM main.header");
+    if (!header.Step()) Fail(Result::Damaged);
+    const Header stored{header.Integer(0), header.Integer(1)};
+    if (stored.count < 0 || stored.count >= stored.nextRow) Fail(Result::Damaged);
+    header_ = stored;
 }
 
 void Table::OpenIndex() {
@@ -386,6 +390,39 @@ void Table::Commit() {
     connection_.Execute("COMMIT");
     levels_.clear();
     fingerprint_ = files_.TakeFingerprint();
+}
+
+void Table::Redo(const TableChanges& changes) {
+    StopScans();
+    if (Stamp() != changes.stamp) return ReadHeader();  // Its own commit went through after all.
+    BeginLevel();
+    Statement later(connection_, "SELECT id, body FROM records WHERE id >= ?");
+    Statement one(connection_, "SELECT id, body FROM records WHERE id = ?");
+    const auto drop = [&](Statement& stored) {
+        for (; stored.Step();) {
+            const RowId row = stored.Integer(0);
+            if (const auto record = SoundRecord(stored.Blob(1), row))
+                for (std::size_t i = 0; i < indexes_.size(); ++i)
+                    indexes_[i].remove.Run(IndexEntry(definition_.indexes[i], *record, row));
+        }
+    };
+    drop(later.Start(changes.replacedFrom));
+    for (const auto& [row, stored] : changes.rows)
+        if (row < changes.replacedFrom) drop(one.Start(row));
+    later.Stop();
+    one.Stop();
+    Statement(connection_, "DELETE FROM records WHERE id >= ?").Run(changes.replacedFrom);
+    for (const auto& [row, stored] : changes.rows) {
+        RowStatements().remove.Run(row);
+        const auto record = SoundRecord(stored, row);
+        if (!record) continue;
+        RowStatements().insert.Run(row, stored);
+        for (std::size_t i = 0; i < indexes_.size(); ++i)
+            indexes_[i].insert.Run(IndexEntry(definition_.indexes[i], *record, row), row);
+    }
+    header_ = {changes.nextRow, changes.count};
+    PrepareCommit();
+    Commit();
 }
 
 void Table::RollBack() {

@@ -71,6 +71,11 @@ public:
     void Commit();
     /// Takes the whole transaction back. Never fails: what cannot be undone now, the journal undoes later.
     void RollBack();
+    /// After a commit that failed but went through all the same, takes the table as it is on the disk.
+    void TakeCommitted() { ReadHeader(); }
+    /// Brings the table, with its index, to what a transaction that had these changes would have made of it,
+    /// as one transaction of its own. Nothing happens unless the table is as it was before that one.
+    void Redo(const TableChanges& changes);
 
 private:
     struct Header {
@@ -104,6 +109,7 @@ private:
     void CreateIndex();
     void FillIndex();
     void OpenData();
+    void ReadHeader();
     void OpenIndex();
     void PrepareIndexStatements();
 

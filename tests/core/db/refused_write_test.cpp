@@ -1,0 +1,118 @@
+// Files of the database that the system does not let the program write, as root meets them too: locked
+// against changes.
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "core/db/database.h"
+#include "core/db/tables/tables.h"
+#include "core/services/config.h"
+#include "core/services/directories.h"
+#include "core/services/messages.h"
+#include "tests/support/whole_database.h"
+#include "texts/database.h"
+
+namespace hv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+/// Makes a file immutable while it lives, where the system lets the test do that.
+class Locked {
+public:
+    explicit Locked(fs::path file) : file_(std::move(file)) { locked_ = Set(true); }
+    ~Locked() {
+        if (locked_) Set(false);
+    }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+    bool IsLocked() const { return locked_; }
+
+private:
+    bool Set(bool on) const {
+        const int file = open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        bool done = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+        if (file >= 0) close(file);
+        return done;
+    }
+
+    fs::path file_;
+    bool locked_ = false;
+};
+
+class RefusedWrite : public DatabaseFixture {
+protected:
+    RefusedWrite() {
+        ann = AddPerson("Ann", "Archer");
+        AddShift(ann, At(kMonday, 9), At(kMonday, 17));
+        EXPECT_TRUE(BackUp(temp / "backup.HVB"));
+        before = TakeSnapshot();
+    }
+
+    std::vector<std::string> Bodies() {
+        std::vector<std::string> bodies;
+        for (const MessageBox& box : prompter.boxes) bodies.push_back(box.body);
+        prompter.boxes.clear();
+        return bodies;
+    }
+
+    const fs::path shifts = DataDirectory() / "SHIFT.DAT";
+    PersonId ann = 0;
+    Snapshot before;
+};
+
+TEST_F(RefusedWrite, IsSaidAtStartNamedWithItsReasonAndIsNoDamage) {
+    const Locked locked(shifts);
+    if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+    Restart();
+    const std::string reason = MessageText(Msg::ReasonLockedFile, EPERM);
+    EXPECT_THAT(Bodies(), testing::ElementsAre(AllOf(HasSubstr(shifts.string()), HasSubstr(reason))));
+
+    EXPECT_EQ(RaisedBy([&] { AddShift(ann, At(kMonday + 1, 9), At(kMonday + 1, 17)); }),
+              AlreadyShown(ISAM_ERR_WRITE));
+    const std::vector<std::string> told = Bodies();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_THAT(told.front(), AllOf(HasSubstr(FirstLine(MessageText(Msg::TableWriteRefused, "", ""))),
+                                    HasSubstr(shifts.string()), HasSubstr(reason)));
+
+    // A restore would have to replace the file: it changes nothing at all.
+    EXPECT_FALSE(RestoreFrom(temp / "backup.HVB", prompter));
+    EXPECT_THAT(Bodies(),
+                testing::Contains(HasSubstr(FirstLine(MessageText(Msg::CannotReplaceData, "", "")))));
+    for (const char* folder : {"RESTORE.TMP", "RESTORE.NEW", "RESTORE.OLD"})
+        EXPECT_FALSE(fs::exists(DataDirectory() / folder)) << folder;
+
+    TConfig saved;
+    LoadSettingsFile(saved);
+    EXPECT_EQ(saved.settings.databaseState, DBSTATE_NORMAL);
+    EXPECT_TRUE(DatabaseIs(before));
+}
+
+TEST_F(RefusedWrite, KeepsARecoveryFromStartingThatCouldNotEnd) {
+    LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
+    const Locked locked(shifts);
+    if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+    EXPECT_EQ(RaisedBy(Restart), AlreadyShown(FILE_ERR_WRITE));
+    const std::vector<std::string> told = Bodies();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_THAT(told.front(), AllOf(HasSubstr(FirstLine(MessageText(Msg::RepairNeedsWriting, "", ""))),
+                                    HasSubstr(shifts.string())));
+    EXPECT_FALSE(fs::exists(ProgramDirectory() / "DEBUG"));
+    EXPECT_EQ(Config().settings.databaseState, DBSTATE_REBUILDING);
+}
+
+}  // namespace
+}  // namespace hv::test

@@ -1,0 +1,253 @@
+// Fails one file call at a time, in a process of its own, while an edit, an import, a restore or a backup
+// runs; then starts the database again and checks that the operation is there whole or not at all, as the
+// program said.
+
+#include <algorithm>
+#include <iostream>
+
+#include "commands/name_edit_cmd.h"
+#include "commands/person_edit_cmd.h"
+#include "core/db/backup/backup_file.h"
+#include "core/db/database.h"
+#include "core/db/tables/table_layer.h"
+#include "core/services/config.h"
+#include "core/services/directories.h"
+#include "core/services/messages.h"
+#include "people/import/assignment.h"
+#include "people/import/import_people.h"
+#include "people/import/open_import_file.h"
+#include "platform/kit/application.h"
+#include "tests/support/fault_injection.h"
+#include "tests/support/whole_database.h"
+#include "texts/database.h"
+
+namespace hv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kImportedPeople = 20;
+
+/// What the program said of the operation.
+enum class Outcome : std::uint8_t { Done, Later, Either, None };
+
+const std::map<std::string, Outcome> kOutcomes{
+    {"DONE", Outcome::Done}, {"LATER", Outcome::Later}, {"EITHER", Outcome::Either}, {"NONE", Outcome::None}};
+
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+template <class Text>
+bool WasShown(const ScriptedPrompter& prompter, Text text) {
+    std::string first;
+    if constexpr (std::is_same_v<Text, MessageId>) {
+        first = FirstLine(MessageText(text));
+    } else {
+        first = FirstLine(MessageText(text, "", ""));
+    }
+    return std::ranges::any_of(prompter.boxes,
+                               [&](const MessageBox& box) { return box.body.starts_with(first); });
+}
+
+bool AddPersonCalled(std::string_view lastName) {
+    TNameEditCmd name;
+    TInfoEditCmd info;
+    name.SetPersonId(kBlankPerson);
+    name.Load();
+    name.SetWorkGroup(0);
+    name.Edited().title = name.Edited().scheduleType = 0;
+    name.SetCurrent(name.Edited());
+    name.LoadHours();
+    name.Edited().firstName = "Zoe";
+    name.Edited().lastName = lastName;
+    return name.AddPerson(info) == EditResult::Done;
+}
+
+/// The operations, as the child runs them.
+bool RunOperation(const std::string& operation, const fs::path& files, ScriptedPrompter& prompter) {
+    bool done = false;
+    if (operation == "edit") {
+        UnderFault([&] { done = AddPersonCalled("Zed"); });
+    } else if (operation == "import") {
+        Config().prefs.importPath = files;
+        const auto file = OpenImportFile(files / "people.csv");
+        TAssignment assignment;
+        assignment.Assign(ProfileField::FirstName, 0);
+        assignment.Assign(ProfileField::LastName, 1);
+        assignment.Assign(ProfileField::WorkGroup, 2);
+        UnderFault([&] { done = ImportPeople(*file, assignment); });
+    } else if (operation == "restore") {
+        UnderFault([&] { done = RestoreFrom(files / "other.HVB", prompter); });
+    } else {
+        UnderFault([&] { done = BackUp(files / "target.HVB"); });
+    }
+    return done;
+}
+
+/// Runs in the child: the operation on the parent's data, and what the user was told of it.
+TEST(DISABLED_FaultSweepChild, Runs) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const kit::Application application;  // The import fits names to the fields' widths.
+    DatabaseEnvironment environment;
+    environment.prompter.otherwise = [](const MessageBox& box) { return box.buttons.at(0).result; };
+    SetDataDirectory(std::getenv("HV_SWEEP_DATA"));
+    DatabaseEnvironment::Restart();
+    const bool done =
+        RunOperation(std::getenv("HV_SWEEP_OPERATION"), std::getenv("HV_SWEEP_FILES"), environment.prompter);
+    const char* outcome = "NONE";
+    if (WasShown(environment.prompter, Msg::ChangeUnsettled)) {
+        outcome = "EITHER";
+    } else if (WasShown(environment.prompter, Msg::ChangeUnfinished)) {
+        outcome = "LATER";
+    } else if (done) {
+        outcome = "DONE";
+    }
+    EXPECT_TRUE(done || !environment.prompter.boxes.empty()) << "a failure that nobody was told of";
+    // Nothing more may be written before the next start has completed the change.
+    if (IsChangeUnfinished()) {
+        environment.prompter.boxes.clear();
+        EXPECT_FALSE(AddPersonCalled("Later"));
+        EXPECT_TRUE(WasShown(environment.prompter, Msg::RestartFirst));
+    }
+    std::cout << "@" << outcome << std::endl;
+}
+
+class FaultSweep : public DatabaseFixture {
+protected:
+    FaultSweep() {
+        GenerateDatabase(8, 40);
+        Config().settings.companyName = "Before";
+        SaveSettingsFile(Config());
+        fs::create_directories(files);
+        before = TakeSnapshot();
+        CloseDatabase();
+        fs::copy(DataDirectory(), pristine);
+
+        OpenDatabase();
+        AddPerson("Olga", "Other");
+        AddShift(1, At(kMonday + 1, 6), At(kMonday + 1, 9));
+        Config().settings.companyName = "Other";
+        EXPECT_TRUE(BackUp(files / "other.HVB"));
+        other = TakeSnapshot();
+        CloseDatabase();
+
+        std::string people;
+        for (int i = 0; i < kImportedPeople; ++i)
+            people += "First" + std::to_string(i) + ",Last" + std::to_string(i) + ",Group" +
+                      std::to_string(i % 3) + "\r\n";
+        WriteFile(files / "people.csv", people);
+        prompter.otherwise = [](const MessageBox& box) { return box.buttons.at(box.defaultButton).result; };
+    }
+
+    ~FaultSweep() override { CloseDatabase(); }
+
+    /// Puts the data back as they were, and runs the operation in a child.
+    ChildRun Run(const std::string& operation, const Fault& fault) {
+        CloseDatabase();
+        fs::remove_all(data);
+        fs::copy(pristine, data);
+        fs::copy_file(files / "other.HVB", files / "target.HVB", fs::copy_options::overwrite_existing);
+        return RunUnderFault("DISABLED_FaultSweepChild.Runs", fault,
+                             {"HV_SWEEP_DATA=" + data.string(), "HV_SWEEP_FILES=" + files.string(),
+                              "HV_SWEEP_OPERATION=" + operation});
+    }
+
+    /// Starts again on the data that the child left, and checks them against what it said.
+    void Check(const std::string& operation, const Fault& fault, const ChildRun& run, const Snapshot& after) {
+        const std::string where = operation + " with call " + std::to_string(fault.at) +
+                                  (fault.armOn.empty() ? "" : " after " + fault.armOn) + " failing with " +
+                                  fault.error;
+        ASSERT_EQ(run.exitCode, 0) << where;
+        ASSERT_EQ(run.lines.size(), 1U) << where;
+        const Outcome outcome = kOutcomes.at(run.lines.front());
+        SetDataDirectory(data);
+        prompter.boxes.clear();
+        ASSERT_EQ(RaisedBy(Restart), ERR_NONE) << where;
+        if (fault.error != "EIO") {
+            EXPECT_TRUE(prompter.boxes.empty()) << where << ": a refusal is no damage";
+        }
+        for (const char* left : {"COMMIT.MRK", "RESTORE.NEW", "RESTORE.TMP", "RESTORE.OLD"})
+            EXPECT_FALSE(fs::exists(data / left)) << where << ": " << left;
+        EXPECT_EQ(Config().settings.databaseState, DBSTATE_NORMAL) << where;
+        EXPECT_TRUE(HoursAgreeWithShifts()) << where;
+
+        const bool changed = !DatabaseIs(before);
+        if (operation == "backup") {
+            EXPECT_FALSE(changed) << where;
+            const bool replaced = ReadFile(files / "target.HVB") != ReadFile(files / "other.HVB");
+            EXPECT_EQ(replaced, outcome == Outcome::Done) << where;
+            if (replaced) {
+                EXPECT_TRUE(TBackupFile::Load(files / "target.HVB")) << where;
+            }
+            return;
+        }
+        switch (outcome) {
+            case Outcome::Done:
+            case Outcome::Later: EXPECT_TRUE(DatabaseIs(after)) << where; break;
+            case Outcome::Either: EXPECT_TRUE(!changed || DatabaseIs(after)) << where; break;
+            case Outcome::None: EXPECT_FALSE(changed) << where; break;
+        }
+    }
+
+    /// Fails, one run at a time, calls spread over the whole operation and over what follows its commit
+    /// marker, the first of those one by one; then a few refusals.
+    void Sweep(const std::string& operation, const std::function<Snapshot()>& expected) {
+        constexpr long kPoints = 8;
+        constexpr long kFirstAfterMarker = 6;
+        const ChildRun clean = Run(operation, {});
+        ASSERT_EQ(clean.lines, std::vector<std::string>{"DONE"});
+        SetDataDirectory(data);
+        Restart();
+        const Snapshot after = expected();
+
+        std::vector<Fault> faults;
+        for (long at = 1; at <= clean.calls; at += std::max(1L, clean.calls / kPoints))
+            faults.push_back({.at = at});
+        faults.push_back({.at = clean.calls});  // The last is the sync that makes a replacement last.
+        const ChildRun marked = Run(operation, {.armOn = "COMMIT.MRK"});
+        for (long at = 1; at <= marked.calls;
+             at += at < kFirstAfterMarker ? 1 : std::max(1L, marked.calls / kPoints))
+            faults.push_back({.at = at, .armOn = "COMMIT.MRK"});
+        // The disk fails for good.
+        for (long at = 1; at <= marked.calls; at += std::max(1L, marked.calls / 4))
+            faults.push_back({.at = at, .sticky = true, .armOn = "COMMIT.MRK"});
+        // Renames put a restore's files into place.
+        const ChildRun renamed = Run(operation, {.calls = "rename"});
+        for (long at = 1; at <= renamed.calls; at += std::max(1L, renamed.calls / kPoints))
+            faults.push_back({.calls = "rename", .at = at});
+        for (const char* error : {"EACCES", "EROFS"})
+            faults.push_back({.calls = "open,write,rename", .at = 1, .error = error, .sticky = true});
+
+        for (const Fault& fault : faults) {
+            const ChildRun run = Run(operation, fault);
+            Check(operation, fault, run, after);
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    fs::path pristine = temp / "pristine";
+    fs::path data = temp / "run";
+    fs::path files = temp / "files";
+    Snapshot before;
+    Snapshot other;
+};
+
+TEST_F(FaultSweep, AnEditIsWholeOrAbsentAsTheProgramSaid) {
+    Sweep("edit", [] { return TakeSnapshot(); });
+}
+
+TEST_F(FaultSweep, AnImportIsWholeOrAbsentAsTheProgramSaid) {
+    Sweep("import", [] { return TakeSnapshot(); });
+}
+
+TEST_F(FaultSweep, ARestoreIsWholeOrAbsentAsTheProgramSaid) {
+    Sweep("restore", [this] { return other; });
+}
+
+TEST_F(FaultSweep, ABackupIsWholeOrAbsentAsTheProgramSaid) {
+    Sweep("backup", [this] { return before; });
+}
+
+}  // namespace
+}  // namespace hv::test

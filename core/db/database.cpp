@@ -69,7 +69,11 @@ std::string DataFileNames(const std::vector<TableKind>& kinds) {
     return names;
 }
 
-enum LostTablesChoice : int { kRestoreBackup = MBR_PROCEED, kQuit = MBR_CANCEL, kGoOnEmpty = MBR_ALTERNATE };
+enum LostTablesChoice : std::uint8_t {
+    kRestoreBackup = MBR_PROCEED,
+    kQuit = MBR_CANCEL,
+    kGoOnEmpty = MBR_ALTERNATE
+};
 
 LostTablesChoice AskAboutLostTables(const std::vector<TableKind>& lost) {
     const int answer = ShowMessageBox(

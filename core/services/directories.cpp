@@ -49,7 +49,7 @@ std::error_code WhyNotMade(const fs::path& directory) {
     if (error) return error;
     if (!fs::is_directory(directory, error))
         return error ? error : make_error_code(std::errc::not_a_directory);
-    fs::directory_iterator(directory, error);
+    const fs::directory_iterator entries(directory, error);
     return error;
 }
 
@@ -85,7 +85,8 @@ void InitDataDirectory(std::string_view subdirectory) {
 
 void SetDataDirectory(const fs::path& directory) {
     dataDirectory = fs::absolute(directory);
-    WhyNotMade(dataDirectory);
+    std::error_code ignored;  // Whether it can be used shows when the database opens.
+    fs::create_directories(dataDirectory, ignored);
 }
 
 std::optional<fs::path> DeleteLeftovers(const fs::path& directory) {

@@ -49,7 +49,7 @@ namespace {
 
 /// The file that the last failure concerned: the one named for a refusal, else the table's data file.
 std::filesystem::path FailedFile() {
-    const std::filesystem::path file = Isam().get_failed_file();
+    std::filesystem::path file = Isam().get_failed_file();
     if (!file.empty()) return file;
     const std::string table = Isam().get_failed_table();
     if (table.empty() || table.find('.') != std::string::npos) return TableLayer().directory / table;

@@ -36,6 +36,9 @@ std::optional<os::DirectoryLock> claim;
 
 void ClaimDataDirectory() {
     if (claim && claim->Directory() == DataDirectory()) return;
+    // One that the user has still to choose at start is made and claimed when the database starts.
+    std::error_code error;
+    if (!std::filesystem::is_directory(DataDirectory(), error)) return;
     if (claim.emplace(DataDirectory()).HeldByAnother()) {
         claim.reset();
         throw FatalError(MessageText(Msg::DataDirectoryInUse, os::PathText(DataDirectory())));
@@ -151,6 +154,7 @@ std::optional<tWriteRefusal> FindWriteRefusal() {
 }
 
 void StartDatabase(const BackupChooser& chooseBackup) {
+    MakeDataDirectory();
     ClaimDataDirectory();
     const tSettings& settings = Config().settings;
     if (const auto refusal = FindWriteRefusal()) {

@@ -73,8 +73,10 @@ void InitDataDirectory(std::string_view subdirectory) {
     const std::string chosen = os::Environment("HVFILES").value_or("");
     const std::error_code failure = chosen.empty() ? std::error_code() : WhyNotMade(chosen);
     if (!chosen.empty() && !failure) return SetDataDirectory(chosen);
-    SetDataDirectory(ProgramFile(subdirectory.empty() ? "HVFILES" : subdirectory));
-    if (!failure) return;
+    const fs::path other = ProgramFile(subdirectory.empty() ? "HVFILES" : subdirectory);
+    if (!failure) return SetDataDirectory(other);
+    // Made only when the user goes on with it, so that quitting leaves nothing behind.
+    dataDirectory = fs::absolute(other);
     // A drive that is not mounted must not look like a database that has lost all its data.
     std::error_code ignored;
     QueueStartupNotice({Msg::DataFolderTitle,
@@ -85,6 +87,10 @@ void InitDataDirectory(std::string_view subdirectory) {
 
 void SetDataDirectory(const fs::path& directory) {
     dataDirectory = fs::absolute(directory);
+    MakeDataDirectory();
+}
+
+void MakeDataDirectory() {
     std::error_code ignored;  // Whether it can be used shows when the database opens.
     fs::create_directories(dataDirectory, ignored);
 }
@@ -160,7 +166,11 @@ std::string BackupFileName() {
 }
 
 std::uint64_t FreeDiskSpace(const fs::path& directory) {
-    const std::uint64_t free = os::FreeSpace(directory);
+    // A folder not yet made takes its room from the nearest one above it that is there.
+    fs::path there = directory;
+    std::error_code error;
+    while (!fs::exists(there, error) && there.has_relative_path()) there = there.parent_path();
+    const std::uint64_t free = os::FreeSpace(there);
     return std::min(free, diskSpaceLimit.value_or(free));
 }
 

@@ -17,8 +17,12 @@ void SetProgramDirectory(const std::filesystem::path& directory);
 
 /// The directory that `HVFILES` names, if it exists or can be made; else `subdirectory` of the program's,
 /// and when `HVFILES` names one that cannot be used, a start-up notice asks whether to go on with that.
+/// The folder beside the program is then made only by `MakeDataDirectory`, once the user chose to go on.
 void InitDataDirectory(std::string_view subdirectory = {});
+/// Takes the directory, and makes it unless it is there.
 void SetDataDirectory(const std::filesystem::path& directory);
+/// Makes the data directory unless it is there.
+void MakeDataDirectory();
 
 const std::filesystem::path& ProgramDirectory();
 const std::filesystem::path& DataDirectory();
@@ -52,7 +56,7 @@ std::filesystem::path ImportBackupFile();
 /// The name to suggest for today's backup: "HV030596.HVB" on 5 March 1996.
 std::string BackupFileName();
 
-/// In bytes, on the file system of the directory.
+/// In bytes, on the file system of the directory, or of the one where it would be made.
 std::uint64_t FreeDiskSpace(const std::filesystem::path& directory);
 
 /// Makes `FreeDiskSpace` answer at most `bytes`, to try out a shortage; none lifts the limit.

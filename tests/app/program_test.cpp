@@ -107,7 +107,7 @@ TEST(Program, SaysWhyItCannotUseTheDataFolderAndLetsTheUserQuit) {
         "HVFILES names cannot be used: " + (app.temp / "drive/data").string() + " (Not a directory)", "Quit");
     EXPECT_EQ(app.ExitCode(), 0);
     EXPECT_FALSE(fs::exists(app.temp / "program/PREF.DAT"));
-    EXPECT_TRUE(fs::is_empty(other));
+    EXPECT_FALSE(fs::exists(other));
 
     app.Start();
     app.ExpectBox("go on with the data folder beside the program: " + other.string(), "Go On");

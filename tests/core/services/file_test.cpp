@@ -179,6 +179,9 @@ TEST_F(FileTest, TheEnvironmentChoosesTheDataDirectoryIfItCan) {
     setenv("HVFILES", (temp / "plain").c_str(), 1);
     InitDataDirectory();
     EXPECT_EQ(DataDirectory(), ProgramDirectory() / "HVFILES");
+    EXPECT_FALSE(fs::exists(DataDirectory()));
+    EXPECT_GT(FreeDiskSpace(DataDirectory()), 0U);
+    MakeDataDirectory();
     EXPECT_TRUE(fs::is_directory(DataDirectory()));
     unsetenv("HVFILES");
 }

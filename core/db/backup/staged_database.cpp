@@ -1,5 +1,6 @@
 #include "core/db/backup/staged_database.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -143,15 +144,33 @@ void TStagedDatabase::Commit() {
     committed_ = true;
 }
 
+/// The files that an earlier move, cut short, set aside and moved the new ones in for.
+std::vector<std::string> MovedBefore() {
+    std::vector<std::string> moved;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(SetAsideFolder(), error))
+        if (const std::string name = entry.path().filename(); fs::exists(TargetOf(name), error))
+            moved.push_back(name);
+    return moved;
+}
+
 void SettleStagedDatabase() {
     RemoveUnfinished();
     std::error_code error;
     const std::vector<fs::path> files{fs::directory_iterator(CommittedFolder(), error), {}};
     if (error) return;
+    const bool moveEnded =
+        std::ranges::all_of(files, [](const fs::path& file) { return file.filename() == kPrefsFile; });
 
-    std::optional<tRefusal> refusal = FindWriteRefusal();
-    if (!refusal) refusal = FindRefusalIn(CommittedFolder());
+    std::optional<tRefusal> refusal = moveEnded ? std::nullopt : FindWriteRefusal();
+    if (!refusal && !moveEnded) refusal = FindRefusalIn(CommittedFolder());
     if (refusal) {
+        // What an earlier move changed goes back first, or the old files would be left in pieces.
+        try {
+            PutBack(MovedBefore());
+        } catch (const tRefusal&) {
+            Refuse(Msg::ReplaceCutShort, *refusal);
+        }
         Withdraw();
         Refuse(Msg::CannotReplaceData, *refusal);
     }

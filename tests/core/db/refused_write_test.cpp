@@ -114,5 +114,58 @@ TEST_F(RefusedWrite, KeepsARecoveryFromStartingThatCouldNotEnd) {
     EXPECT_EQ(Config().settings.databaseState, DBSTATE_REBUILDING);
 }
 
+/// A start that finds a replacement of the files cut short, and one of them locked: what the move had set
+/// aside goes back into place before the new copy is given up, and a move that had ended is kept.
+TEST_F(RefusedWrite, TakesBackAReplacementCutShortWholeWhenAFileIsLocked) {
+    const fs::path newer = temp / "newer";
+    AddPerson("Bob", "Baker");
+    EXPECT_TRUE(BackUp(temp / "newer.HVB"));
+    ASSERT_TRUE(RestoreFrom(temp / "newer.HVB", prompter));
+    const Snapshot restored = TakeSnapshot();
+    CloseDatabase();
+    fs::copy(DataDirectory(), newer);
+    Restart();
+    ASSERT_TRUE(RestoreFrom(temp / "backup.HVB", prompter));
+    CloseDatabase();
+
+    const fs::path committed = DataDirectory() / "RESTORE.NEW";
+    const fs::path setAside = DataDirectory() / "RESTORE.OLD";
+    struct Case {
+        const char* left;
+        bool moveHadEnded;
+    };
+    for (const Case& test : {Case{"put back in part", false}, Case{"moved in whole", true}}) {
+        // Cut short: the old NAME files set aside, and the new ones either back in their folder or all in.
+        fs::create_directories(committed);
+        fs::create_directories(setAside);
+        for (const fs::directory_entry& entry : fs::directory_iterator(newer))
+            if (IsDatabaseFile(DataDirectory() / entry.path().filename()))
+                fs::copy_file(entry.path(), committed / entry.path().filename());
+        for (const char* name : {"NAME.DAT", "NAME.IDX"}) fs::rename(DataDirectory() / name, setAside / name);
+        if (test.moveHadEnded) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(committed)) {
+                const fs::path target = DataDirectory() / entry.path().filename();
+                if (!fs::exists(setAside / entry.path().filename()) && fs::exists(target))
+                    fs::rename(target, setAside / entry.path().filename());
+                fs::rename(entry.path(), target);
+            }
+        }
+        {
+            const Locked locked(DataDirectory() / "HOURS.DAT");
+            if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+            prompter.boxes.clear();
+            RaisedBy(Restart);
+        }
+        for (const fs::path& folder : {committed, setAside, DataDirectory() / "RESTORE.TMP"})
+            EXPECT_FALSE(fs::exists(folder)) << test.left << ": " << folder;
+        EXPECT_TRUE(DatabaseIs(test.moveHadEnded ? restored : before)) << test.left;
+        if (!test.moveHadEnded) {
+            EXPECT_THAT(Bodies(),
+                        testing::Contains(HasSubstr(FirstLine(MessageText(Msg::CannotReplaceData, "", "")))));
+        }
+        CloseDatabase();
+    }
+}
+
 }  // namespace
 }  // namespace hv::test

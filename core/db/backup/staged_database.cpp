@@ -115,6 +115,25 @@ void MoveIn(const std::vector<fs::path>& files) {
     }
 }
 
+/// The files that an earlier move, cut short, set aside and moved the new ones in for.
+std::vector<std::string> MovedBefore() {
+    std::vector<std::string> moved;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(SetAsideFolder(), error))
+        if (const std::string name = entry.path().filename(); fs::exists(TargetOf(name), error))
+            moved.push_back(name);
+    return moved;
+}
+
+/// Whether all the data files of a committed database are in their place.
+bool AreAllMovedIn(const std::vector<fs::path>& files) {
+    return std::ranges::all_of(files, [](const fs::path& file) { return file.filename() == kPrefsFile; });
+}
+
+std::vector<fs::path> FilesToMoveIn(std::error_code& error) {
+    return {fs::directory_iterator(CommittedFolder(), error), {}};
+}
+
 }  // namespace
 
 TStagedDatabase::TStagedDatabase() : formerConfig_(Config()) {
@@ -144,23 +163,18 @@ void TStagedDatabase::Commit() {
     committed_ = true;
 }
 
-/// The files that an earlier move, cut short, set aside and moved the new ones in for.
-std::vector<std::string> MovedBefore() {
-    std::vector<std::string> moved;
+bool IsStagedDatabasePending() {
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(SetAsideFolder(), error))
-        if (const std::string name = entry.path().filename(); fs::exists(TargetOf(name), error))
-            moved.push_back(name);
-    return moved;
+    const std::vector<fs::path> files = FilesToMoveIn(error);
+    return !error && !AreAllMovedIn(files);
 }
 
 void SettleStagedDatabase() {
     RemoveUnfinished();
     std::error_code error;
-    const std::vector<fs::path> files{fs::directory_iterator(CommittedFolder(), error), {}};
+    const std::vector<fs::path> files = FilesToMoveIn(error);
     if (error) return;
-    const bool moveEnded =
-        std::ranges::all_of(files, [](const fs::path& file) { return file.filename() == kPrefsFile; });
+    const bool moveEnded = AreAllMovedIn(files);
 
     std::optional<tRefusal> refusal = moveEnded ? std::nullopt : FindWriteRefusal();
     if (!refusal && !moveEnded) refusal = FindRefusalIn(CommittedFolder());

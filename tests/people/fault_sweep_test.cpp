@@ -223,6 +223,10 @@ protected:
         // The disk fails for good.
         for (long at = 1; at <= marked.calls; at += std::max(1L, marked.calls / 4))
             faults.push_back({.at = at, .sticky = true, .armOn = "COMMIT.MRK"});
+        // Removing a file ends a commit of several files, and the marker once its tables are committed.
+        const ChildRun removed = Run(operation, {.calls = "unlink", .armOn = "COMMIT.MRK"});
+        for (long at = 1; at <= removed.calls; at += std::max(1L, removed.calls / kPoints))
+            faults.push_back({.calls = "unlink", .at = at, .armOn = "COMMIT.MRK"});
         // Renames put a restore's files into place.
         const ChildRun renamed = Run(operation, {.calls = "rename"});
         for (long at = 1; at <= renamed.calls; at += std::max(1L, renamed.calls / kPoints))

@@ -40,6 +40,12 @@ void RemoveUnfinished() {
     fs::remove_all(UnfinishedFolder(), ignored);
 }
 
+/// Files set aside by a move that has ended would be taken for those of the next one, and put back by it.
+void RemoveSetAside() {
+    std::error_code ignored;
+    fs::remove_all(SetAsideFolder(), ignored);
+}
+
 /// The program directory may be on another disk, or take no files at all, which must not hold up the data.
 void InstallPrefs(const fs::path& staged) {
     THVFile source(staged, FileErrors::Quiet);
@@ -159,6 +165,8 @@ void TStagedDatabase::Commit() {
     SavePrefsFile(Config(), UnfinishedFolder());
     SaveSettingsFile(Config(), UnfinishedFolder());
     SaveCountingStamp(UnfinishedFolder());
+    RemoveSetAside();
+    if (fs::exists(SetAsideFolder())) THVFile(SetAsideFolder()).SetError(FILE_ERR_WRITE);
     MoveFile(UnfinishedFolder(), CommittedFolder());
     committed_ = true;
 }
@@ -173,7 +181,7 @@ void SettleStagedDatabase() {
     RemoveUnfinished();
     std::error_code error;
     const std::vector<fs::path> files = FilesToMoveIn(error);
-    if (error) return;
+    if (error) return RemoveSetAside();
     const bool moveEnded = AreAllMovedIn(files);
 
     std::optional<tRefusal> refusal = moveEnded ? std::nullopt : FindWriteRefusal();
@@ -193,7 +201,7 @@ void SettleStagedDatabase() {
     MoveIn(files);
     if (fs::exists(CommittedFolder() / kPrefsFile, error)) InstallPrefs(CommittedFolder() / kPrefsFile);
     os::SyncToDisk(DataDirectory());
-    fs::remove_all(SetAsideFolder(), error);
+    RemoveSetAside();
     fs::remove(CommittedFolder(), error);
 }
 

@@ -136,7 +136,8 @@ void LoadConfiguration() {
     try {
         SettleStagedDatabase();
     } catch (const THVError& error) {
-        if (!error.WasShown()) throw;  // The files are as they were, and the user knows why.
+        // The files are as they were, and the user knows why; half of a move leaves nothing to work on.
+        if (!error.WasShown() || IsStagedDatabasePending()) throw;
     }
     LoadPrefsFile(Config());
     LoadSettingsFile(Config());

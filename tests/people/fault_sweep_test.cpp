@@ -38,16 +38,18 @@ std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
 }
 
-template <class Text>
-bool WasShown(const ScriptedPrompter& prompter, Text text) {
-    std::string first;
-    if constexpr (std::is_same_v<Text, MessageId>) {
-        first = FirstLine(MessageText(text));
-    } else {
-        first = FirstLine(MessageText(text, "", ""));
-    }
+bool WasShown(const ScriptedPrompter& prompter, MessageId text) {
+    const std::string first = FirstLine(MessageText(text));
     return std::ranges::any_of(prompter.boxes,
                                [&](const MessageBox& box) { return box.body.starts_with(first); });
+}
+
+/// Texts about a file begin alike; what they say of the data comes after it.
+bool WasShown(const ScriptedPrompter& prompter, MessageFormat<'s', 's'> text) {
+    const std::string withoutFile = MessageText(text, "", "");
+    const std::string last = withoutFile.substr(withoutFile.rfind("\n\n") + 2);
+    return std::ranges::any_of(prompter.boxes,
+                               [&](const MessageBox& box) { return box.body.ends_with(last); });
 }
 
 bool AddPersonCalled(std::string_view lastName) {
@@ -93,12 +95,21 @@ TEST(DISABLED_FaultSweepChild, Runs) {
     environment.prompter.otherwise = [](const MessageBox& box) { return box.buttons.at(0).result; };
     SetDataDirectory(std::getenv("HV_SWEEP_DATA"));
     DatabaseEnvironment::Restart();
-    const bool done =
-        RunOperation(std::getenv("HV_SWEEP_OPERATION"), std::getenv("HV_SWEEP_FILES"), environment.prompter);
+    bool done = false;
+    // An error that the user was shown ends the program there.
+    const ErrorCode raised = RaisedBy([&] {
+        done = RunOperation(std::getenv("HV_SWEEP_OPERATION"), std::getenv("HV_SWEEP_FILES"),
+                            environment.prompter);
+    });
+    EXPECT_TRUE(raised == ERR_NONE || AlreadyShown(raised) == raised) << raised;
+    if (WasShown(environment.prompter, Msg::ReplaceCutShort)) {
+        EXPECT_NE(raised, ERR_NONE) << "went on with data that are half moved in";
+    }
     const char* outcome = "NONE";
     if (WasShown(environment.prompter, Msg::ChangeUnsettled)) {
         outcome = "EITHER";
-    } else if (WasShown(environment.prompter, Msg::ChangeUnfinished)) {
+    } else if (WasShown(environment.prompter, Msg::ChangeUnfinished) ||
+               WasShown(environment.prompter, Msg::ReplaceCutShort)) {
         outcome = "LATER";
     } else if (done) {
         outcome = "DONE";
@@ -212,10 +223,16 @@ protected:
         // The disk fails for good.
         for (long at = 1; at <= marked.calls; at += std::max(1L, marked.calls / 4))
             faults.push_back({.at = at, .sticky = true, .armOn = "COMMIT.MRK"});
+        // Removing a file ends a commit of several files, and the marker once its tables are committed.
+        const ChildRun removed = Run(operation, {.calls = "unlink", .armOn = "COMMIT.MRK"});
+        for (long at = 1; at <= removed.calls; at += std::max(1L, removed.calls / kPoints))
+            faults.push_back({.calls = "unlink", .at = at, .armOn = "COMMIT.MRK"});
         // Renames put a restore's files into place.
         const ChildRun renamed = Run(operation, {.calls = "rename"});
         for (long at = 1; at <= renamed.calls; at += std::max(1L, renamed.calls / kPoints))
             faults.push_back({.calls = "rename", .at = at});
+        for (long at = 1; at <= renamed.calls; at += std::max(1L, renamed.calls / 4))
+            faults.push_back({.calls = "rename", .at = at, .sticky = true});
         for (const char* error : {"EACCES", "EROFS"})
             faults.push_back({.calls = "open,write,rename", .at = 1, .error = error, .sticky = true});
 

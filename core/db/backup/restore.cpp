@@ -106,7 +106,7 @@ bool RestoreDatabase(const TBackupFile& backup, TProgressDialog& progress) {
     try {
         SettleStagedDatabase();
     } catch (const THVError& error) {
-        if (!error.WasShown()) throw;
+        if (!error.WasShown() || IsStagedDatabasePending()) throw;
         LoadConfiguration();
         OpenDatabase();
         return false;

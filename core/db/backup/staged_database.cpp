@@ -1,5 +1,6 @@
 #include "core/db/backup/staged_database.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,12 @@ fs::path SetAsideFolder() {
 void RemoveUnfinished() {
     std::error_code ignored;
     fs::remove_all(UnfinishedFolder(), ignored);
+}
+
+/// Files set aside by a move that has ended would be taken for those of the next one, and put back by it.
+void RemoveSetAside() {
+    std::error_code ignored;
+    fs::remove_all(SetAsideFolder(), ignored);
 }
 
 /// The program directory may be on another disk, or take no files at all, which must not hold up the data.
@@ -114,6 +121,25 @@ void MoveIn(const std::vector<fs::path>& files) {
     }
 }
 
+/// The files that an earlier move, cut short, set aside and moved the new ones in for.
+std::vector<std::string> MovedBefore() {
+    std::vector<std::string> moved;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(SetAsideFolder(), error))
+        if (const std::string name = entry.path().filename(); fs::exists(TargetOf(name), error))
+            moved.push_back(name);
+    return moved;
+}
+
+/// Whether all the data files of a committed database are in their place.
+bool AreAllMovedIn(const std::vector<fs::path>& files) {
+    return std::ranges::all_of(files, [](const fs::path& file) { return file.filename() == kPrefsFile; });
+}
+
+std::vector<fs::path> FilesToMoveIn(std::error_code& error) {
+    return {fs::directory_iterator(CommittedFolder(), error), {}};
+}
+
 }  // namespace
 
 TStagedDatabase::TStagedDatabase() : formerConfig_(Config()) {
@@ -139,19 +165,34 @@ void TStagedDatabase::Commit() {
     SavePrefsFile(Config(), UnfinishedFolder());
     SaveSettingsFile(Config(), UnfinishedFolder());
     SaveCountingStamp(UnfinishedFolder());
+    RemoveSetAside();
+    if (fs::exists(SetAsideFolder())) THVFile(SetAsideFolder()).SetError(FILE_ERR_WRITE);
     MoveFile(UnfinishedFolder(), CommittedFolder());
     committed_ = true;
+}
+
+bool IsStagedDatabasePending() {
+    std::error_code error;
+    const std::vector<fs::path> files = FilesToMoveIn(error);
+    return !error && !AreAllMovedIn(files);
 }
 
 void SettleStagedDatabase() {
     RemoveUnfinished();
     std::error_code error;
-    const std::vector<fs::path> files{fs::directory_iterator(CommittedFolder(), error), {}};
-    if (error) return;
+    const std::vector<fs::path> files = FilesToMoveIn(error);
+    if (error) return RemoveSetAside();
+    const bool moveEnded = AreAllMovedIn(files);
 
-    std::optional<tRefusal> refusal = FindWriteRefusal();
-    if (!refusal) refusal = FindRefusalIn(CommittedFolder());
+    std::optional<tRefusal> refusal = moveEnded ? std::nullopt : FindWriteRefusal();
+    if (!refusal && !moveEnded) refusal = FindRefusalIn(CommittedFolder());
     if (refusal) {
+        // What an earlier move changed goes back first, or the old files would be left in pieces.
+        try {
+            PutBack(MovedBefore());
+        } catch (const tRefusal&) {
+            Refuse(Msg::ReplaceCutShort, *refusal);
+        }
         Withdraw();
         Refuse(Msg::CannotReplaceData, *refusal);
     }
@@ -160,7 +201,7 @@ void SettleStagedDatabase() {
     MoveIn(files);
     if (fs::exists(CommittedFolder() / kPrefsFile, error)) InstallPrefs(CommittedFolder() / kPrefsFile);
     os::SyncToDisk(DataDirectory());
-    fs::remove_all(SetAsideFolder(), error);
+    RemoveSetAside();
     fs::remove(CommittedFolder(), error);
 }
 

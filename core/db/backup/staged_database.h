@@ -35,4 +35,8 @@ private:
 /// Only if even that fails is the rest left for the next start to move in.
 void SettleStagedDatabase();
 
+/// True while a committed database waits to be moved in: its files and the present ones are then mixed, and
+/// nothing may use them until `SettleStagedDatabase` has ended.
+bool IsStagedDatabasePending();
+
 }  // namespace hv

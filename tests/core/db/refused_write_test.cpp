@@ -114,5 +114,85 @@ TEST_F(RefusedWrite, KeepsARecoveryFromStartingThatCouldNotEnd) {
     EXPECT_EQ(Config().settings.databaseState, DBSTATE_REBUILDING);
 }
 
+/// A replacement of the database by a newer copy that a crash cut short, as the next start finds it.
+class CutShortReplacement : public RefusedWrite {
+protected:
+    CutShortReplacement() {
+        AddPerson("Bob", "Baker");
+        EXPECT_TRUE(BackUp(temp / "newer.HVB"));
+        EXPECT_TRUE(RestoreFrom(temp / "newer.HVB", prompter));
+        newer = TakeSnapshot();
+        CloseDatabase();
+        fs::copy(DataDirectory(), temp / "newer");
+        Restart();
+        EXPECT_TRUE(RestoreFrom(temp / "backup.HVB", prompter));
+        CloseDatabase();
+    }
+
+    /// The old files named in `setAside` are in the folder for them, and of the new ones those in `movedIn`
+    /// are in their place; all others are waiting in theirs.
+    void Leave(const std::vector<std::string>& setAside, const std::vector<std::string>& movedIn) {
+        fs::create_directories(committed);
+        fs::create_directories(old);
+        for (const std::string& name : AllNew()) fs::copy_file(temp / "newer" / name, committed / name);
+        for (const std::string& name : setAside)
+            if (fs::exists(DataDirectory() / name)) fs::rename(DataDirectory() / name, old / name);
+        for (const std::string& name : movedIn) fs::rename(committed / name, DataDirectory() / name);
+    }
+
+    std::vector<std::string> AllNew() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(temp / "newer"))
+            if (IsDatabaseFile(DataDirectory() / entry.path().filename()))
+                names.push_back(entry.path().filename());
+        return names;
+    }
+
+    bool AnyLeftOver() const {
+        return fs::exists(committed) || fs::exists(old) || fs::exists(DataDirectory() / "RESTORE.TMP");
+    }
+
+    const fs::path committed = DataDirectory() / "RESTORE.NEW";
+    const fs::path old = DataDirectory() / "RESTORE.OLD";
+    const std::vector<std::string> names{"NAME.DAT", "NAME.IDX"};
+    Snapshot newer;
+};
+
+// With a file locked the move cannot go on: what it set aside goes back before the new copy is given up, and
+// a move that had ended is kept.
+TEST_F(CutShortReplacement, IsTakenBackWholeOrKeptWhenAFileIsLocked) {
+    for (const bool hadEnded : {false, true}) {
+        hadEnded ? Leave(AllNew(), AllNew()) : Leave(names, {});
+        {
+            const Locked locked(DataDirectory() / "HOURS.DAT");
+            if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+            prompter.boxes.clear();
+            RaisedBy(Restart);
+        }
+        EXPECT_FALSE(AnyLeftOver()) << hadEnded;
+        EXPECT_TRUE(DatabaseIs(hadEnded ? newer : before)) << hadEnded;
+        if (!hadEnded) {
+            EXPECT_THAT(Bodies(),
+                        testing::Contains(HasSubstr(FirstLine(MessageText(Msg::CannotReplaceData, "", "")))));
+        }
+        CloseDatabase();
+    }
+}
+
+// A move that can neither go on nor be taken back leaves nothing to work on until it can.
+TEST_F(CutShortReplacement, StopsTheStartWhenItCanNeitherEndNorBeTakenBack) {
+    Leave(names, names);
+    {
+        const Locked locked(DataDirectory() / "NAME.DAT");
+        if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+        EXPECT_EQ(RaisedBy(Restart), AlreadyShown(FILE_ERR_WRITE));
+        EXPECT_THAT(Bodies(),
+                    testing::Contains(HasSubstr(FirstLine(MessageText(Msg::ReplaceCutShort, "", "")))));
+    }
+    Restart();
+    EXPECT_FALSE(AnyLeftOver());
+    EXPECT_TRUE(DatabaseIs(newer));
+}
+
 }  // namespace
 }  // namespace hv::test

@@ -2,7 +2,7 @@
 //
 // The environment says which call:
 //   HV_FAULT_CALLS    the kinds that are counted, separated by commas: open (for writing), write, fsync,
-//                     rename. All four when it is not set.
+//                     rename, unlink. The first four when it is not set.
 //   HV_FAULT_AT       the number of the counted call that fails, from 1; none when it is 0 or not set.
 //   HV_FAULT_ERRNO    what it fails with: EIO (the default), EACCES, EPERM, EROFS, ENOSPC or a number.
 //   HV_FAULT_STICKY   1: every counted call from that one on fails too, as a disk that has died.
@@ -26,7 +26,7 @@
 
 namespace {
 
-enum Kind : unsigned { kOpen = 1, kWrite = 2, kSync = 4, kRename = 8 };
+enum Kind : unsigned { kOpen = 1, kWrite = 2, kSync = 4, kRename = 8, kUnlink = 16 };
 
 struct Settings {
     unsigned kinds = kOpen | kWrite | kSync | kRename;
@@ -64,6 +64,7 @@ unsigned KindsOf(const char* list) {
     if (strstr(list, "write")) kinds |= kWrite;
     if (strstr(list, "sync")) kinds |= kSync;
     if (strstr(list, "rename")) kinds |= kRename;
+    if (strstr(list, "unlink")) kinds |= kUnlink;
     return kinds;
 }
 
@@ -297,5 +298,25 @@ int renameat2(int fromDirectory, const char* from, int toDirectory, const char* 
     if (Fails(kRename, PathMatches(from) || PathMatches(to))) return -1;
     HV_NEXT(renameat2);
     return next(fromDirectory, from, toDirectory, to, flags);
+}
+
+// ---- Removing ----
+
+int unlink(const char* path) {
+    if (Fails(kUnlink, PathMatches(path))) return -1;
+    HV_NEXT(unlink);
+    return next(path);
+}
+
+int unlinkat(int directory, const char* path, int flags) {
+    if (Fails(kUnlink, PathMatches(path))) return -1;
+    HV_NEXT(unlinkat);
+    return next(directory, path, flags);
+}
+
+int remove(const char* path) {
+    if (Fails(kUnlink, PathMatches(path))) return -1;
+    HV_NEXT(remove);
+    return next(path);
 }
 }

@@ -366,6 +366,24 @@ TEST_F(CoachTest, RunsOneLessonAtATimeAndCanBeLeftBesideADialog) {
     EXPECT_EQ(app.ExitCode(), 0);
 }
 
+TEST_F(CoachTest, TitlesEachLessonWithItsMenuEntryWhereTheWindowHasRoomForIt) {
+    constexpr int kIconAndCaptionButtons = 90;  // the title bar's icon, three buttons and margins
+    const std::vector<std::string> entries{"Duplicating Schedules", "Find Schedules for a Person",
+                                           "How to Use Display Filters", "How to Create a List",
+                                           "How to Create Repeating Schedules"};
+    Start(entries.front());
+    for (const std::string& entry : entries) {
+        if (&entry != &entries.front()) app.Menu("Coach>" + entry);
+        const std::string title = Window().Title();
+        const int room = Window().Width() - kIconAndCaptionButtons;
+        EXPECT_LE(kit::TextWidth(kit::kSystemFont, title), room) << title;
+        if (kit::TextWidth(kit::kSystemFont, entry) <= room) {
+            EXPECT_EQ(title, entry);
+        }
+        EndWith("Cancel");
+    }
+}
+
 TEST_F(CoachTest, NeedsPeopleAndMostlyShifts) {
     app.Start();
     app.Menu("Coach>How to Create a List");

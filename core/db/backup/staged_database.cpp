@@ -59,14 +59,12 @@ fs::path TargetOf(const std::string& name) {
     return name == kSettingsFile ? DataFile(name) : DataDirectory() / name;
 }
 
-using tRefusal = tWriteRefusal;
-
-std::optional<tRefusal> FindRefusalIn(const fs::path& folder) {
-    if (const int refusal = os::WriteRefusal(folder)) return tRefusal{folder, refusal};
+std::optional<tWriteRefusal> FindRefusalIn(const fs::path& folder) {
+    if (const int refusal = os::WriteRefusal(folder)) return tWriteRefusal{folder, refusal};
     return std::nullopt;
 }
 
-[[noreturn]] void Refuse(MessageFormat<'s', 's'> text, const tRefusal& refusal) {
+[[noreturn]] void Refuse(MessageFormat<'s', 's'> text, const tWriteRefusal& refusal) {
     ShowMessageText(Msg::TableErrorTitle,
                     MessageText(text, os::PathText(refusal.file), SystemErrorReason(refusal.systemError)));
     RaiseError(AlreadyShown(FILE_ERR_WRITE));
@@ -75,7 +73,7 @@ std::optional<tRefusal> FindRefusalIn(const fs::path& folder) {
 void Rename(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
-    if (error) throw tRefusal{to, error.value()};
+    if (error) throw tWriteRefusal{to, error.value()};
 }
 
 /// Takes a committed database back, as if it had never been committed.
@@ -110,10 +108,10 @@ void MoveIn(const std::vector<fs::path>& files) {
             Rename(file, target);
             moved.push_back(name);
         }
-    } catch (const tRefusal& refusal) {
+    } catch (const tWriteRefusal& refusal) {
         try {
             PutBack(moved);
-        } catch (const tRefusal&) {
+        } catch (const tWriteRefusal&) {
             Refuse(Msg::ReplaceCutShort, refusal);
         }
         Withdraw();
@@ -184,13 +182,13 @@ void SettleStagedDatabase() {
     if (error) return RemoveSetAside();
     const bool moveEnded = AreAllMovedIn(files);
 
-    std::optional<tRefusal> refusal = moveEnded ? std::nullopt : FindWriteRefusal();
+    std::optional<tWriteRefusal> refusal = moveEnded ? std::nullopt : FindWriteRefusal();
     if (!refusal && !moveEnded) refusal = FindRefusalIn(CommittedFolder());
     if (refusal) {
         // What an earlier move changed goes back first, or the old files would be left in pieces.
         try {
             PutBack(MovedBefore());
-        } catch (const tRefusal&) {
+        } catch (const tWriteRefusal&) {
             Refuse(Msg::ReplaceCutShort, *refusal);
         }
         Withdraw();

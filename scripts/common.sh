@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 program_packages=(g++ cmake ninja-build ccache mold qt6-base-dev qt6-qpa-plugins libgl-dev libsqlite3-dev
-                  fonts-liberation)
+                  libxcb1-dev fonts-liberation)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox poppler-utils
                desktop-file-utils)
 

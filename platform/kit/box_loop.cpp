@@ -3,6 +3,7 @@
 #include "platform/kit/event_queue.h"
 #include "platform/kit/qt/loop.h"
 #include "platform/kit/qt/native.h"
+#include "platform/kit/qt/server_picture.h"
 #include "platform/kit/window_manager.h"
 
 namespace hv::kit {
@@ -17,6 +18,7 @@ BoxLoop::~BoxLoop() {
 
 void BoxLoop::Turn() {
     if (!ServeNext()) qt::Pump(true);
+    qt::KeepPictureOnServer(qt::OuterWidgetOf(box_));
 }
 
 void BoxLoop::Poll() {
@@ -28,6 +30,7 @@ void BoxLoop::Poll() {
     while (ServeNext()) {
     }
     qt::Pump(false);
+    qt::KeepPictureOnServer(qt::OuterWidgetOf(box_));
 }
 
 bool BoxLoop::ServeNext() {

@@ -4,6 +4,7 @@
 
 #include "platform/kit/qt/convert.h"
 #include "platform/kit/qt/loop.h"
+#include "platform/kit/qt/server_picture.h"
 #include "platform/kit/screen.h"
 
 namespace hv::kit {
@@ -14,6 +15,7 @@ SplashWindow::SplashWindow(const Bitmap& picture) {
     label->setPixmap(QPixmap::fromImage(qt::ToQt(picture)));
     const Point corner = ScreenArea().Centre() - Point{picture.width / 2, picture.height / 2};
     label->setGeometry(corner.x, corner.y, picture.width, picture.height);
+    qt::KeepPictureOnServer(*label);  // The program is busy starting while the splash is up.
     label->show();
     qt::WaitUntilOnScreen(*label);
     widget_ = std::move(label);

@@ -10,6 +10,7 @@
 #include "platform/kit/focus.h"
 #include "platform/kit/qt/loop.h"
 #include "platform/kit/qt/native.h"
+#include "platform/kit/qt/server_picture.h"
 #include "platform/kit/text_control.h"
 
 namespace hv::kit {
@@ -142,6 +143,11 @@ void WindowManager::Open(Window& window, Modality modality) {
     window.Create();
     if (!alive || !window.IsCreated()) return;
     window.SetFocus();
+    if (modality == Modality::Box) {
+        // Drawn before it is mapped, so that the server can show it even if the program is busy by then.
+        window.UpdateAll();
+        qt::KeepPictureOnServer(qt::OuterWidgetOf(window));
+    }
     qt::OuterWidgetOf(window).setVisible(window.IsVisible());
     window.NoticeSize();
     ShowFrontWindow();

@@ -29,6 +29,7 @@ Process::Process(std::vector<std::string> command) {
 
 Process::~Process() {
     if (!HasEnded()) kill(id_, SIGTERM);
+    Resume();
     Wait();
     close(output_);
 }
@@ -52,6 +53,14 @@ bool Process::HasEnded() {
 void Process::Kill() {
     if (!HasEnded()) kill(id_, SIGKILL);
     Wait();
+}
+
+void Process::Pause() {
+    if (!HasEnded()) kill(id_, SIGSTOP);
+}
+
+void Process::Resume() {
+    if (!HasEnded()) kill(id_, SIGCONT);
 }
 
 void Process::Reap(int options) {

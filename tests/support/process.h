@@ -24,6 +24,9 @@ public:
     bool HasEnded();
     /// Ends it without warning, and waits for that.
     void Kill();
+    /// Stops it where it is, as a machine that gives it no time would, until `Resume`.
+    void Pause();
+    void Resume();
 
 private:
     void Reap(int options);

@@ -125,8 +125,7 @@ void KeepPictureOnServer(QWidget& window) {
         std::free(geometry);
     }
     if (!picture->Usable()) return;
-    QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    image.setDevicePixelRatio(1);
+    const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     picture->Take(image);
 }
 

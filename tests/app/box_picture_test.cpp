@@ -94,10 +94,11 @@ private:
 double Likeness(const std::vector<std::uint8_t>& one, const std::vector<std::uint8_t>& other) {
     constexpr std::size_t kPixelBytes = 4;
     if (one.size() != other.size() || one.empty()) return 0;
+    const std::size_t pixels = one.size() / kPixelBytes;
     std::size_t same = 0;
     for (std::size_t at = 0; at < one.size(); at += kPixelBytes)
         same += std::equal(one.begin() + at, one.begin() + at + kPixelBytes, other.begin() + at) ? 1 : 0;
-    return static_cast<double>(same) / static_cast<double>(one.size() / kPixelBytes);
+    return static_cast<double>(same) / static_cast<double>(pixels);
 }
 
 class BoxPicture : public RealProgram {};

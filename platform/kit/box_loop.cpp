@@ -18,7 +18,7 @@ BoxLoop::~BoxLoop() {
 
 void BoxLoop::Turn() {
     if (!ServeNext()) qt::Pump(true);
-    qt::KeepPictureOnServer(qt::OuterWidgetOf(box_));
+    KeepPicture();
 }
 
 void BoxLoop::Poll() {
@@ -30,6 +30,12 @@ void BoxLoop::Poll() {
     while (ServeNext()) {
     }
     qt::Pump(false);
+    KeepPicture();
+}
+
+/// The server shows the box as it now is whenever it comes into view, also while nobody polls.
+void BoxLoop::KeepPicture() {
+    box_.UpdateAll();
     qt::KeepPictureOnServer(qt::OuterWidgetOf(box_));
 }
 

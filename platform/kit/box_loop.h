@@ -22,6 +22,7 @@ public:
 
 private:
     bool ServeNext();
+    void KeepPicture();
 
     Window& box_;
     bool polled_ = false;

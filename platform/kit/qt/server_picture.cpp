@@ -23,12 +23,28 @@ xcb_connection_t* Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-/// Whether an image of 32-bit pixels in this machine's order is what the server takes for `depth`.
-bool ServerTakesOurPixels(xcb_connection_t* connection, std::uint8_t depth) {
+/// Whether the visual keeps red, green and blue where a 32-bit pixel of Qt's RGB32 images has them.
+bool HasOurColourOrder(const xcb_setup_t* setup, xcb_visualid_t visual) {
+    for (auto screen = xcb_setup_roots_iterator(setup); screen.rem > 0; xcb_screen_next(&screen))
+        for (auto depth = xcb_screen_allowed_depths_iterator(screen.data); depth.rem > 0;
+             xcb_depth_next(&depth))
+            for (auto type = xcb_depth_visuals_iterator(depth.data); type.rem > 0; xcb_visualtype_next(&type))
+                if (type.data->visual_id == visual)
+                    return type.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR &&
+                           type.data->red_mask == 0xff0000 && type.data->green_mask == 0x00ff00 &&
+                           type.data->blue_mask == 0x0000ff;
+    return false;
+}
+
+/// Whether an image of 32-bit pixels in this machine's order is what the server takes for a window of
+/// `depth` and `visual`.
+bool ServerTakesOurPixels(xcb_connection_t* connection, std::uint8_t depth, xcb_visualid_t visual) {
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const auto order =
         std::endian::native == std::endian::little ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
-    if (setup->image_byte_order != order || (depth != kTrueColourDepth && depth != kAlphaDepth)) return false;
+    if (setup->image_byte_order != order || (depth != kTrueColourDepth && depth != kAlphaDepth) ||
+        !HasOurColourOrder(setup, visual))
+        return false;
     for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem > 0; xcb_format_next(&format))
         if (format.data->depth == depth)
             return format.data->bits_per_pixel == 32 && format.data->scanline_pad == 32;
@@ -38,8 +54,9 @@ bool ServerTakesOurPixels(xcb_connection_t* connection, std::uint8_t depth) {
 /// The server's copy of one window's picture. It lives as a child of the window's widget.
 class ServerPicture : public QObject {
 public:
-    ServerPicture(QWidget& window, xcb_connection_t* connection, xcb_window_t id, std::uint8_t depth)
-        : QObject(&window), connection_(connection), window_(id), depth_(depth) {
+    ServerPicture(QWidget& window, xcb_connection_t* connection, xcb_window_t id, std::uint8_t depth,
+                  bool usable)
+        : QObject(&window), connection_(connection), window_(id), depth_(depth), usable_(usable) {
         setObjectName(kName);
     }
     ~ServerPicture() override { Free(); }
@@ -49,7 +66,7 @@ public:
     static constexpr const char* kName = "hv-server-picture";
 
     bool Belongs(xcb_window_t id) const { return id == window_; }
-    bool Usable() const { return ServerTakesOurPixels(connection_, depth_); }
+    bool Usable() const { return usable_; }
 
     void Take(const QImage& image) {
         if (image.size() != shown_.size()) {
@@ -104,6 +121,7 @@ private:
     xcb_connection_t* connection_;
     xcb_window_t window_;
     std::uint8_t depth_;
+    bool usable_;
     xcb_pixmap_t pixmap_ = XCB_NONE;
     xcb_gcontext_t gc_ = XCB_NONE;
     QImage shown_;
@@ -120,9 +138,15 @@ void KeepPictureOnServer(QWidget& window) {
     if (!picture) {
         xcb_get_geometry_reply_t* geometry =
             xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
-        if (!geometry) return;
-        picture = new ServerPicture(window, connection, id, geometry->depth);
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+        if (geometry && attributes)
+            picture =
+                new ServerPicture(window, connection, id, geometry->depth,
+                                  ServerTakesOurPixels(connection, geometry->depth, attributes->visual));
         std::free(geometry);
+        std::free(attributes);
+        if (!picture) return;
     }
     if (!picture->Usable()) return;
     const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -53,7 +53,9 @@ tLinks ProgramLinks() {
     // Reports: their windows, names and fonts.
     links.windows[WK_PRINTREP] = Make<TReportWindow>;
     links.windows[WK_SHIFTCHART] = []() -> std::unique_ptr<THVWindow> {
-        PrintShiftChart(Config().state.reportSelection);
+        tSelectionData chart = Config().state.reportSelection;
+        chart.report = Config().state.lastTimeBarReport;
+        PrintShiftChart(chart);
         return nullptr;  // The charts are only printed, so no window stays.
     };
     links.reportName = [](ReportId report) { return std::string(GetReportDescriptor(report).title); };

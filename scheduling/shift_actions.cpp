@@ -109,14 +109,15 @@ void OpenWeekReport(const TFilter& filter, int day, ReportId report) {
     OpenReportWith({filter, week, week.PlusDays(kDaysPerWeek - 1), report});
 }
 
-void OpenPeopleWindowOn(std::optional<PersonId> person) {
+void OpenPeopleWindowOn(std::optional<PersonId> person, PersonGroup group) {
     if (person && FindDocumentWindow(WK_PEOPLE)) {
         BeginBusyCursor();
         BroadcastChange(NOTE_SHOW_PERSON, Store().NameOf(*person), NoteMode::Immediate);
     } else if (person) {
         tPeopleState& state = Config().state.people;
         state.person = *person;
-        if (state.group != kNoCode) state.group = Store().GroupOfPerson(*person);
+        if (state.group != kNoCode || group == PersonGroup::Always)
+            state.group = Store().GroupOfPerson(*person);
         state.tab = PeopleTab::Profile;
     }
     RequestOpenWindow(WK_PEOPLE);

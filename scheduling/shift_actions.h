@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -47,7 +48,12 @@ void OpenAddShift();
 /// Opens the report window on the week of a day.
 void OpenWeekReport(const TFilter& filter, int day, ReportId report);
 
-/// Opens the People window or brings it to the front, on that person if there is one.
-void OpenPeopleWindowOn(std::optional<PersonId> person);
+/// Which work group a People window that opens on a person shows: the person's in place of another that
+/// it remembers, or also in place of all groups.
+enum class PersonGroup : std::uint8_t { InPlaceOfAnother, Always };
+
+/// Opens the People window or brings it to the front, on that person if there is one. A window that is open
+/// keeps showing all groups if it does.
+void OpenPeopleWindowOn(std::optional<PersonId> person, PersonGroup group);
 
 }  // namespace hv

@@ -19,7 +19,7 @@ constexpr int kQuestionMemoryKb = 10;
 bool ConfirmExit() {
     bool& confirmed = AppState().exitConfirmed;
     if (!confirmed)
-        confirmed = AskProceedCancel(Msg::ConfirmExitTitle, MessageText(Msg::ConfirmExit)) == MBR_PROCEED;
+        confirmed = AskSystemQuestion(Msg::ConfirmExitTitle, MessageText(Msg::ConfirmExit)) == MBR_PROCEED;
     return confirmed;
 }
 

@@ -132,6 +132,9 @@ struct tWindowState {
     ReportId lastScheduleReport = ReportId::SchedulesByName;
     ReportId lastTimeAwayReport = ReportId::TimeAwaySummary;
     ReportId lastAttendanceReport = ReportId::AttendanceSummary;
+    /// The time-bar chart that Print in the report window asked for last: the one that the chart window
+    /// prints. Not stored.
+    ReportId lastTimeBarReport = ReportId::ShiftChartByName;
 
     /// By window kind.
     std::array<tPlacement, kWindowKindCount> windows{{

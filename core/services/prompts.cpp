@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/services/memory_guard.h"
+#include "core/services/messages.h"
 #include "core/services/progress.h"
 #include "platform/os/encoding.h"
 #include "texts/services.h"
@@ -46,6 +47,12 @@ MessageBox WithAlternative(MessageBox box, Alternative alternative) {
     return box;
 }
 
+/// A box takes the place of the progress box.
+void MakeRoomForBox() {
+    EndProgressDialog();
+    messageShown = true;
+}
+
 MessageResult Ask(const MessageBox& box) {
     return CheckFreeMemory(kBoxMemoryKb) ? static_cast<MessageResult>(ShowMessageBox(box)) : MBR_CANCEL;
 }
@@ -66,8 +73,7 @@ Prompter* CurrentPrompter() {
 }
 
 int ShowMessageBox(const MessageBox& box) {
-    EndProgressDialog();
-    messageShown = true;
+    MakeRoomForBox();
     if (currentPrompter) return currentPrompter->RunMessageDialog(box);
     PrintMessage(box.body);
     return MBR_CANCEL;
@@ -91,6 +97,16 @@ MessageResult AskProceedCancel(MessageId title, std::string_view text, DefaultAn
     MessageBox box = Question(title, text, {kOk, kCancel}, 1, std::move(values));
     if (answer == DefaultAnswer::Cancel) box.defaultButton = box.cancelButton;
     return Ask(box);
+}
+
+MessageResult AskSystemQuestion(MessageId title, std::string_view text) {
+    if (!CheckFreeMemory(kBoxMemoryKb)) return MBR_CANCEL;
+    MakeRoomForBox();
+    if (!currentPrompter) {
+        PrintMessage(text);
+        return MBR_CANCEL;
+    }
+    return currentPrompter->AskSystemQuestion(MessageText(title), text) ? MBR_PROCEED : MBR_CANCEL;
 }
 
 MessageResult AskProceedCancelStop(MessageId title, std::string_view text, ControlValues values) {

@@ -68,6 +68,9 @@ public:
     /// A plain box that needs no window, texts or layout.
     virtual void ShowSystemMessage(std::string_view caption, std::string_view text) = 0;
 
+    /// The window system's own question, with an information sign, a plain text, OK and Cancel: true for OK.
+    virtual bool AskSystemQuestion(std::string_view caption, std::string_view text) = 0;
+
     virtual void ShowWaitText(std::string_view text) = 0;
     virtual void HideWaitMessage() = 0;
 
@@ -98,6 +101,9 @@ enum class Alternative : std::uint8_t { None, Offered };
 /// OK and Cancel.
 MessageResult AskProceedCancel(MessageId title, std::string_view text,
                                DefaultAnswer answer = DefaultAnswer::Proceed, ControlValues values = {});
+
+/// OK and Cancel in the window system's own box, with an information sign.
+MessageResult AskSystemQuestion(MessageId title, std::string_view text);
 
 /// Proceed and Cancel, and Stop All as the switches say.
 MessageResult AskProceedCancelStop(MessageId title, std::string_view text, ControlValues values = {});

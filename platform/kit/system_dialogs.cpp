@@ -71,6 +71,15 @@ private:
     QString chosen_;
 };
 
+/// Over the front window. Enter presses OK, and Escape Cancel when the box has it.
+QMessageBox::StandardButton RunSystemBox(QMessageBox::Icon icon, std::string_view caption,
+                                         std::string_view text, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, qt::ToQt(caption), qt::ToQt(text).trimmed(), buttons, qt::FrontWidget());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 void StartAt(QFileDialog& dialog, const fs::path& initial) {
     std::error_code error;
     if (fs::is_directory(initial, error)) return dialog.setDirectory(PathToQt(initial));
@@ -93,10 +102,14 @@ void ShowSystemBox(std::string_view caption, std::string_view text) {
         if (!HasDesktop()) return;
         application.emplace();
     }
-    QMessageBox box(QMessageBox::Critical, qt::ToQt(caption), qt::ToQt(text).trimmed(), QMessageBox::Ok,
-                    qt::FrontWidget());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    RunSystemBox(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+}
+
+bool AskSystemQuestion(std::string_view caption, std::string_view text) {
+    const bool ok = RunSystemBox(QMessageBox::Information, caption, text,
+                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    qt::RethrowKeptError();
+    return ok;
 }
 
 std::optional<fs::path> RunFileDialog(const FileDialog& request) {

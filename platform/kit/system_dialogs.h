@@ -12,6 +12,9 @@ namespace hv::kit {
 /// it is gone; without a desktop the text goes to the standard error.
 void ShowSystemBox(std::string_view caption, std::string_view text);
 
+/// A box with an information sign, a plain text, OK and Cancel: true for OK. Needs the application.
+bool AskSystemQuestion(std::string_view caption, std::string_view text);
+
 enum class FileDialogKind : std::uint8_t {
     Open,  ///< The file must exist.
     Save,  ///< The user is asked before an existing file is taken.

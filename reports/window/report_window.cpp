@@ -174,7 +174,7 @@ void TReportWindow::Preview() {
 
 void TReportWindow::Print() {
     if (GetReportDescriptor(selection_.report).IsPrintable()) return PrintReport(selection_);
-    Config().state.lastScheduleReport = selection_.report;
+    Config().state.lastTimeBarReport = selection_.report;
     RequestOpenWindow(WK_SHIFTCHART);
 }
 

@@ -198,7 +198,7 @@ void TAddShift::DoCommand(CommandId command, const Payload& data) {
         case CMD_FIND_SCHEDULE: return OpenFindScheduleWith(Filter());
         case CMD_SELECT_ALL: return Cells().SelectAllTypical();
         case CMD_ONLY_SELECTED: return ShowOnlySelected();
-        case CMD_TOOL_PEOPLE: return OpenPeopleWindowOn(SelectedPerson());
+        case CMD_TOOL_PEOPLE: return OpenPeopleWindowOn(SelectedPerson(), PersonGroup::InPlaceOfAnother);
         case CMD_SCHEDULER_MENU:
             UpdateShiftItems(Menu(), addCmd_);
             return Menu().EnableItem(CMD_ONLY_SELECTED, HasSelection());

@@ -51,7 +51,7 @@ void TSchedSuper::DoCommand(CommandId command, const Payload& data) {
         case CMD_FIND_SCHEDULE: return OpenFindScheduleWith(command_.Filter());
         case CMD_FIND_AGAIN: return FindAgain();
         case CMD_SCHEDULE_PEOPLE: return RequestOpenWindow(WK_SCHPEO);
-        case CMD_TOOL_PEOPLE: return OpenPeopleWindowOn(OnlySelectedPerson(command_));
+        case CMD_TOOL_PEOPLE: return OpenPeopleWindowOn(OnlySelectedPerson(command_), PersonGroup::Always);
         case CMD_REDRAW_TIMEBARS: bars_.Rebuild(); return command_.DeselectAll(SelectMode::Announce);
         case CMD_SCHEDULES_VIEW: return ChangeView(SchedViewMode::Schedules);
         case CMD_BREAKS_VIEW: return ChangeView(SchedViewMode::Breaks);

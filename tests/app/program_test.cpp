@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
+
 #include "core/db/store.h"
 #include "core/services/config.h"
 #include "core/services/directories.h"
@@ -9,6 +11,7 @@
 #include "shell/tool_bar.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/driver/driver.h"
+#include "tests/support/driver/screen_reader.h"
 #include "ui/controls/button.h"
 #include "ui/modal_window.h"
 
@@ -25,6 +28,12 @@ TEST(Program, AsksBeforeItExitsAndRemembersItsFrame) {
 
     app.Run([] { Frame().Menu().Place(Rect::At(30, 40, 650, 500)); });
     app.Run([] { send::Close(Frame()); });
+    const auto* question = qobject_cast<QMessageBox*>(FrontBox());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->windowTitle(), "Exit Halvora Deluxe");
+    EXPECT_EQ(question->icon(), QMessageBox::Information);
+    EXPECT_FALSE(question->iconPixmap().isNull());
+    EXPECT_EQ(question->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
     app.ExpectBox("Do you want to end", "Cancel");
     app.Exit();
     EXPECT_EQ(app.ExitCode(), 0);

@@ -168,6 +168,19 @@ TEST_F(ReportWindow, TakesDaysAndCriteriaFromTheWindowItIsAskedFrom) {
     EXPECT_THAT(app.Text(), AllOf(HasSubstr("Mon 3/2/98"), HasSubstr("Lind")));
 }
 
+TEST_F(ReportWindow, PrintingAChartLeavesTheScheduleReportThatOtherWindowsOffer) {
+    for (const ReportId chart : {ReportId::ShiftChartByTime, ReportId::ShiftChartByName}) {
+        Open(chart);
+        app.Press("Print");
+        app.Press("Cancel");
+        EXPECT_EQ(Config().state.lastTimeBarReport, chart);
+    }
+    app.Run([] { OpenSchedulerOn({}, kMonday); });
+    app.Keys("Ctrl+P");
+    EXPECT_EQ(Chosen().report, ReportId::SchedulesByName);
+    EXPECT_TRUE(app.IsEnabled("Preview"));
+}
+
 TEST_F(ReportWindow, FollowsARemovedCode) {
     CodeId bar = kNoCode;
     app.Run([&] {

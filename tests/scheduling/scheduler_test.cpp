@@ -486,6 +486,7 @@ TEST_F(SchedulerTest, HandsItsViewToThePeopleWindowAndTheReports) {
     app.Click(Bar(bens));
     app.Menu("Window>2 People");
     EXPECT_EQ(app.ValueOf("Last Name"), "Moss");
+    EXPECT_EQ(app.ValueOf("Work Group"), "Kitchen");  // in place of "All"
 
     app.Menu("Window>3 Scheduler");
     app.Menu("File>Print Report");

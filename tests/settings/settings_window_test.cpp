@@ -145,6 +145,24 @@ TEST(SettingsWindow, ListsAreAddedToUntilTheyAreFull) {
     app.ExpectBox("at most 25");
 }
 
+TEST(SettingsWindow, DeletingACodeWithItsRecordsIsAskedAsWhatCannotBeUndone) {
+    Driver app([] {
+        const PersonId ada = AddPerson("Ada", "Lind");
+        AddShift(ada, At(kMonday, 9), At(kMonday, 17), AddCode(LBL_SCHED, "Night"));
+        AddHistory(DB_ATTEND, ada, kMonday, AddCode(LBL_ATTCODE, "Sick"));
+        AddHistory(DB_VACATION, ada, kMonday, AddCode(LBL_VACCODE, "Leave"));
+    });
+    for (const auto& [list, code] :
+         {std::pair{"Schedules", "Night"}, {"Attendance Codes", "Sick"}, {"Time Away Codes", "Leave"}}) {
+        app.Press(list);
+        app.Click(code);
+        app.Press("Delete");
+        app.ExpectBox("This cannot be undone.", "Proceed");
+        EXPECT_FALSE(app.Shows(code));
+        EXPECT_FALSE(app.IsMenuEnabled("Edit>Can't Undo"));
+    }
+}
+
 TEST(SettingsWindow, ADeclinedRecountPutsTheControlBackAndAnAcceptedOneClosesTheOtherWindows) {
     Driver app(AddAdaWithAShift);
     app.Menu("Window>3 Scheduler");

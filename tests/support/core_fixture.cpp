@@ -65,6 +65,11 @@ void ScriptedPrompter::ShowSystemMessage(std::string_view, std::string_view text
     systemMessages.emplace_back(text);
 }
 
+bool ScriptedPrompter::AskSystemQuestion(std::string_view caption, std::string_view text) {
+    ShowSystemMessage(caption, text);
+    return false;
+}
+
 std::unique_ptr<ProgressBox> ScriptedPrompter::MakeProgressBox(MessageId, std::string_view,
                                                                bool cancellable) {
     ++progressBoxes;

@@ -28,6 +28,8 @@ public:
 
     int RunMessageDialog(const MessageBox& box) override;
     void ShowSystemMessage(std::string_view caption, std::string_view text) override;
+    /// Cancelled, and kept with the system messages.
+    bool AskSystemQuestion(std::string_view caption, std::string_view text) override;
     void ShowWaitText(std::string_view) override { waiting = true; }
     void HideWaitMessage() override { waiting = false; }
     std::unique_ptr<ProgressBox> MakeProgressBox(MessageId title, std::string_view body,

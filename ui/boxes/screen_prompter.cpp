@@ -36,6 +36,10 @@ void ScreenPrompter::ShowSystemMessage(std::string_view caption, std::string_vie
     kit::ShowSystemBox(caption, text);
 }
 
+bool ScreenPrompter::AskSystemQuestion(std::string_view caption, std::string_view text) {
+    return kit::Application::Exists() && kit::AskSystemQuestion(caption, text);
+}
+
 void ScreenPrompter::ShowWaitText(std::string_view text) {
     waitBox_.reset();
     if (HasWindow()) waitBox_ = std::make_unique<TDialog>(text);

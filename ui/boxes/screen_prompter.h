@@ -20,6 +20,7 @@ public:
 
     int RunMessageDialog(const MessageBox& box) override;
     void ShowSystemMessage(std::string_view caption, std::string_view text) override;
+    bool AskSystemQuestion(std::string_view caption, std::string_view text) override;
     void ShowWaitText(std::string_view text) override;
     void HideWaitMessage() override;
     std::unique_ptr<ProgressBox> MakeProgressBox(MessageId title, std::string_view body,

@@ -8,17 +8,25 @@
 namespace hv {
 namespace {
 
+constexpr Size kLeastSize{400, 200};
 constexpr int kMargin = 24;
+constexpr int kLeastLineStep = 12;
 
-/// The text with a margin all round.
+int LineStep() {
+    return std::max(kLeastLineStep, kit::TextHeight(kBoldFont));
+}
+
+/// At least the usual size, and large enough for the text with a margin all round.
 Size SizeFor(std::string_view text) {
-    Size size{0, 2 * kMargin};
+    int width = 0;
+    int lines = 0;
     for (const auto line : std::views::split(text, '\n')) {
-        size.width = std::max(size.width, kit::TextWidth(kBoldFont, {line.begin(), line.end()}));
-        size.height += kit::TextHeight(kBoldFont);
+        width = std::max(width, kit::TextWidth(kBoldFont, {line.begin(), line.end()}));
+        ++lines;
     }
-    size.width += 2 * kMargin;
-    return size;
+    const int height = (lines - 1) * LineStep() + kit::TextHeight(kBoldFont);
+    return {std::max(kLeastSize.width, width + 2 * kMargin),
+            std::max(kLeastSize.height, height + 2 * kMargin)};
 }
 
 }  // namespace
@@ -36,7 +44,7 @@ void TDialog::Render(const Rect&) {
     Point at{kMargin, kMargin};
     for (const auto line : std::views::split(text_, '\n')) {
         canvas.DrawText(at, {line.begin(), line.end()}, kBoldFont, Colour::Black);
-        at.y += kit::TextHeight(kBoldFont);
+        at.y += LineStep();
     }
 }
 

@@ -9,7 +9,8 @@
 
 namespace hv {
 
-/// The wait box: some lines of plain text in the middle of the screen, for as long as it lives.
+/// The wait box: some lines of plain text in the middle of the screen, for as long as it lives. It is 400 by
+/// 200 pixels, or larger where the text needs it.
 class TDialog : public kit::Window {
 public:
     explicit TDialog(std::string_view text);

@@ -118,10 +118,25 @@ TEST_F(Boxes, AProgressBoxLetsOnlyCancelThrough) {
 
 TEST_F(Boxes, TheWaitBoxShowsAtOnceAndGoes) {
     ShowWaitText("Rebuilding.\nPlease wait.");
-    EXPECT_EQ(TextsOf(*manager.KeyboardWindow()), (Texts{"Rebuilding.", "Please wait."}));
-    EXPECT_LT(manager.KeyboardWindow()->Width(), 200) << "it fits its text";
+    kit::Window& box = *manager.KeyboardWindow();
+    EXPECT_EQ(TextsOf(box), (Texts{"Rebuilding.", "Please wait."}));
+    EXPECT_EQ((Size{box.Width(), box.Height()}), (Size{400, 200}));
+    const std::vector<kit::DrawnText> lines = DrawnTexts(box);
+    EXPECT_EQ(lines[0].box.TopLeft(), (Point{24, 24}));
+    EXPECT_EQ(lines[1].box.top - lines[0].box.top, std::max(12, kit::TextHeight(kBoldFont)));
     HideWaitMessage();
     EXPECT_EQ(manager.KeyboardWindow(), &window);
+}
+
+TEST_F(Boxes, TheWaitBoxGrowsForATextThatDoesNotFit) {
+    for (const std::string& text : {MessageText(Msg::RebuildingTables), std::string(60, 'W'),
+                                    std::string(20, '\n') + "The last line."}) {
+        ShowWaitText(text);
+        kit::Window& box = *manager.KeyboardWindow();
+        for (const kit::DrawnText& line : DrawnTexts(box))
+            EXPECT_TRUE(box.LocalRect().Shrunk(24).Contains(line.box)) << text;
+        HideWaitMessage();
+    }
 }
 
 }  // namespace

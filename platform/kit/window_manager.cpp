@@ -4,6 +4,10 @@
 #include <QMenuBar>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <ranges>
+#include <utility>
 
 #include "platform/kit/button.h"
 #include "platform/kit/event_queue.h"
@@ -77,6 +81,45 @@ bool IsDefaultButton(const Button& button) {
     return push && push->IsDefault();
 }
 
+/// Places for a window and a tool window, as outer bounds, in which neither covers the other and what moved
+/// is on the screen. Each kind of move is tried only when the ones before it found no room, and the least of
+/// it is taken: none, the window across, the tool window up or down, both up or down centred together.
+std::optional<std::pair<Rect, Rect>> PlacesApart(const Rect& screen, const Rect& window, const Rect& tool) {
+    using Places = std::pair<Rect, Rect>;
+    const auto at = [](const Rect& rect, int x, int y) { return Rect::At({x, y}, rect.Extent()); };
+    const auto apart = [&](const Places& places) {
+        const auto [w, t] = places;
+        return !w.Overlaps(t) && (w == window || screen.Contains(w)) && (t == tool || screen.Contains(t));
+    };
+    const auto distance = [&](const Places& places) {
+        return std::abs(places.first.left - window.left) + std::abs(places.first.top - window.top) +
+               std::abs(places.second.top - tool.top);
+    };
+    const int leftRoom = screen.left + (tool.left - screen.left - window.Width()) / 2;
+    const int rightRoom = tool.right + 1 + (screen.right - tool.right - window.Width()) / 2;
+    const int top = screen.top + (screen.Height() - window.Height() - tool.Height()) / 2;
+    const std::vector<std::vector<Places>> kinds{
+        {{window, tool}},
+        {{at(window, leftRoom, window.top), tool}, {at(window, rightRoom, window.top), tool}},
+        {{window, at(tool, tool.left, window.top - tool.Height())},
+         {window, at(tool, tool.left, window.bottom + 1)}},
+        {{at(window, window.left, top), at(tool, tool.left, top + window.Height())},
+         {at(window, window.left, top + tool.Height()), at(tool, tool.left, top)}},
+    };
+    for (const std::vector<Places>& kind : kinds) {
+        std::optional<Places> best;
+        for (const Places& places : kind)
+            if (apart(places) && (!best || distance(places) < distance(*best))) best = places;
+        if (best) return best;
+    }
+    return std::nullopt;
+}
+
+void MoveOuterTo(Window& window, Point corner) {
+    const Point by = corner - window.OuterBounds().TopLeft();
+    if (by != Point{}) window.MoveTo(window.Bounds().left + by.x, window.Bounds().top + by.y);
+}
+
 bool OpensPullDown(const tKitEvent& event, Object& focus) {
     if (event.modifiers != kAlt) return false;
     const auto* bar = qt::OuterWidgetOf(focus.Top()).findChild<QMenuBar*>({}, Qt::FindDirectChildrenOnly);
@@ -135,7 +178,9 @@ void WindowManager::Open(Window& window, Modality modality) {
     qt::CloseMenus();
     const bool tool = window.Style() == WindowStyle::Tool;
     ApplyStyle(window, modality == Modality::Box ? KeyboardWindow() : First());
-    entries_.insert(tool ? entries_.end() : entries_.begin(), {&window, modality, ++opened_, nullptr});
+    const auto entry =
+        entries_.insert(tool ? entries_.end() : entries_.begin(), {&window, modality, ++opened_, nullptr});
+    if (modality != Modality::None && !tool) KeepApartFromTools(*entry);
     if (modality == Modality::Box) ++boxesOpened_;
     qt::SyncBusyPointer();
 
@@ -166,7 +211,9 @@ void WindowManager::Close(Window& window) {
     if (entry == entries_.end()) return;
     const bool wasFront = entry == entries_.begin();
     if (entry->owned) DeleteLater(std::move(entry->owned));
+    const std::vector<ToolMove> moved = std::move(entry->moved);
     entries_.erase(entry);
+    PutToolsBack(moved);
     // A tool window gets the keyboard only when the user turns to it.
     const auto isNoTool = [](const Entry& each) { return each.window->Style() != WindowStyle::Tool; };
     if (wasFront) std::ranges::stable_partition(entries_, isNoTool);
@@ -174,6 +221,29 @@ void WindowManager::Close(Window& window) {
     qt::OuterWidgetOf(window).hide();
     qt::SyncBusyPointer();
     if (wasFront) ShowFrontWindow();
+}
+
+void WindowManager::KeepApartFromTools(Entry& entry) {
+    Window& window = *entry.window;
+    for (const Entry& other : entries_) {
+        if (other.window->Style() != WindowStyle::Tool || !other.window->IsCreated()) continue;
+        Window& tool = *other.window;
+        const auto places = PlacesApart(ScreenArea(), window.OuterBounds(), tool.OuterBounds());
+        if (!places) continue;
+        MoveOuterTo(window, places->first.TopLeft());
+        const Point from = tool.Bounds().TopLeft();
+        MoveOuterTo(tool, places->second.TopLeft());
+        if (tool.Bounds().TopLeft() != from) entry.moved.push_back({&tool, from, tool.Bounds().TopLeft()});
+    }
+}
+
+/// Where the user has not moved a tool window since, it goes back to where it was before a window came.
+void WindowManager::PutToolsBack(const std::vector<ToolMove>& moved) {
+    for (const ToolMove& move : std::views::reverse(moved)) {
+        auto* tool = static_cast<Window*>(move.tool.Get());
+        if (tool && EntryOf(*tool) && tool->Bounds().TopLeft() == move.to)
+            tool->MoveTo(move.from.x, move.from.y);
+    }
 }
 
 void WindowManager::Activate(Window& window) {

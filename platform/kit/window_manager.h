@@ -36,7 +36,10 @@ public:
     /// answered, and `WM_QUERYENDSESSION` is answered `EV_EXIT` unless a modal window is open.
     virtual EventType Event(const tKitEvent& event);
 
-    /// Shows a window that stays the caller's, and brings it to the front.
+    /// Shows a window that stays the caller's, and brings it to the front. A modal window or box that would
+    /// overlap a tool window goes beside it: across into the room left or right of it, else the tool window
+    /// moves up or down, else both do. Unless the user has moved the tool window meanwhile, it goes back when
+    /// the window closes. Where the screen cannot hold them apart, both stay where they are.
     void Open(Window& window, Modality modality = Modality::None);
     /// Shows a window that the manager owns: it is deleted after it is closed, or with the manager.
     template <typename T>
@@ -91,14 +94,23 @@ protected:
 private:
     friend class BoxLoop;
     enum class Leave : std::uint8_t { Allowed, Interrupted, Refused };
+    /// A tool window that moved out of the way of a window, and where it was before.
+    struct ToolMove {
+        ObjectRef tool;
+        Point from;
+        Point to;
+    };
     struct Entry {
         Window* window;
         Modality modality;
         int serial;
         std::unique_ptr<Window> owned;
+        std::vector<ToolMove> moved = {};
     };
 
     void Adopt(std::unique_ptr<Window> window);
+    void KeepApartFromTools(Entry& entry);
+    void PutToolsBack(const std::vector<ToolMove>& moved);
     const Entry* EntryOf(const Object& window) const;
     bool BringToFront(Window& window);
     void ShowFrontWindow();

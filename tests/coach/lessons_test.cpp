@@ -384,6 +384,51 @@ TEST_F(CoachTest, TitlesEachLessonWithItsMenuEntryWhereTheWindowHasRoomForIt) {
     }
 }
 
+/// The dialogs that the lessons point at and the Coach window are shown whole, side by side, on the screens
+/// of the sizes that the windows are made for, also where each pixel is drawn as four.
+TEST(CoachBeside, DialogsThatLessonsPointAtAndTheCoachKeepApartAndTheCoachGoesBack) {
+    const auto apart = [](const kit::Window& dialog) -> testing::AssertionResult {
+        const Rect coach = Coach().CoachWindow()->OuterBounds();
+        const Rect screen = kit::ScreenArea();
+        if (!dialog.OuterBounds().Overlaps(coach) && screen.Contains(dialog.OuterBounds()) &&
+            screen.Contains(coach))
+            return testing::AssertionSuccess();
+        const auto text = [](const Rect& r) {
+            return std::to_string(r.left) + "," + std::to_string(r.top) + " to " + std::to_string(r.right) +
+                   "," + std::to_string(r.bottom);
+        };
+        return testing::AssertionFailure()
+               << dialog.Title() << " " << text(dialog.OuterBounds()) << ", the Coach " << text(coach)
+               << ", the screen " << text(screen);
+    };
+    for (const auto& [size, scale] :
+         {std::pair{Size{1024, 768}, 1}, {Size{1280, 1024}, 1}, {Size{1024, 768}, 2}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) + " at " +
+                     std::to_string(scale));
+        const OffscreenScreen screen(size, scale);
+        Driver app([] {
+            AddShift(AddPerson("Ada", "Lind"), At(kMonday, 9), At(kMonday, 12));
+            Config().state.lastMainWindow = WK_SCHED;
+        });
+        ASSERT_EQ(kit::ScreenArea().Extent(), size);
+
+        app.Menu("Coach>How to Create a List");
+        const Rect coach = Coach().CoachWindow()->Bounds();
+        app.Menu("Lists>New");
+        EXPECT_TRUE(apart(app.Get<TNewList>()));
+        app.Keys("Esc");
+        EXPECT_EQ(Coach().CoachWindow()->Bounds(), coach);
+        app.Run([] { Coach().RunCommand(CMD_COACH_STOP); });
+
+        app.Menu("Coach>Find Schedules for a Person");
+        app.Keys("Ctrl+F");
+        app.Choose("People", "Choose People...");
+        EXPECT_TRUE(apart(app.Get<TChoosePeople>()));
+        app.Keys("Esc");
+        app.Run([] { Coach().RunCommand(CMD_COACH_STOP); });
+    }
+}
+
 TEST_F(CoachTest, NeedsPeopleAndMostlyShifts) {
     app.Start();
     app.Menu("Coach>How to Create a List");

@@ -81,24 +81,30 @@ bool IsDefaultButton(const Button& button) {
     return push && push->IsDefault();
 }
 
-/// Places for a window and a tool window, as outer bounds, in which neither covers the other and what moved
-/// is on the screen. Each kind of move is tried only when the ones before it found no room, and the least of
-/// it is taken: none, the window across, the tool window up or down, both up or down centred together.
-std::optional<std::pair<Rect, Rect>> PlacesApart(const Rect& screen, const Rect& window, const Rect& tool) {
+/// Which of a window and a tool window gives way first where they would overlap.
+enum class Yields : std::uint8_t { Window, Tool };
+
+/// Places for a window and a tool window, as outer bounds, in which neither covers the other, the window
+/// stays in `room` and the tool window on the screen where they move. Each kind of move is tried only when
+/// the ones before it found no room, and the least of it is taken: none, the window across, the tool window
+/// up or down, both up or down centred together; the tool window's move comes first where it yields first.
+std::optional<std::pair<Rect, Rect>> PlacesApart(const Rect& room, const Rect& window, const Rect& tool,
+                                                 Yields first) {
     using Places = std::pair<Rect, Rect>;
+    const Rect screen = ScreenArea();
     const auto at = [](const Rect& rect, int x, int y) { return Rect::At({x, y}, rect.Extent()); };
     const auto apart = [&](const Places& places) {
         const auto [w, t] = places;
-        return !w.Overlaps(t) && (w == window || screen.Contains(w)) && (t == tool || screen.Contains(t));
+        return !w.Overlaps(t) && (w == window || room.Contains(w)) && (t == tool || screen.Contains(t));
     };
     const auto distance = [&](const Places& places) {
         return std::abs(places.first.left - window.left) + std::abs(places.first.top - window.top) +
                std::abs(places.second.top - tool.top);
     };
-    const int leftRoom = screen.left + (tool.left - screen.left - window.Width()) / 2;
-    const int rightRoom = tool.right + 1 + (screen.right - tool.right - window.Width()) / 2;
-    const int top = screen.top + (screen.Height() - window.Height() - tool.Height()) / 2;
-    const std::vector<std::vector<Places>> kinds{
+    const int leftRoom = room.left + (tool.left - room.left - window.Width()) / 2;
+    const int rightRoom = tool.right + 1 + (room.right - tool.right - window.Width()) / 2;
+    const int top = room.top + (room.Height() - window.Height() - tool.Height()) / 2;
+    std::vector<std::vector<Places>> kinds{
         {{window, tool}},
         {{at(window, leftRoom, window.top), tool}, {at(window, rightRoom, window.top), tool}},
         {{window, at(tool, tool.left, window.top - tool.Height())},
@@ -106,6 +112,7 @@ std::optional<std::pair<Rect, Rect>> PlacesApart(const Rect& screen, const Rect&
         {{at(window, window.left, top), at(tool, tool.left, top + window.Height())},
          {at(window, window.left, top + tool.Height()), at(tool, tool.left, top)}},
     };
+    if (first == Yields::Tool) std::swap(kinds[1], kinds[2]);
     for (const std::vector<Places>& kind : kinds) {
         std::optional<Places> best;
         for (const Places& places : kind)
@@ -196,7 +203,8 @@ void WindowManager::Open(Window& window, Modality modality) {
     qt::OuterWidgetOf(window).setVisible(window.IsVisible());
     window.NoticeSize();
     ShowFrontWindow();
-    if (!tool) window.Event({.type = WM_ACTIVATE, .window = &window});
+    if (tool) return OnToolOpened();
+    window.Event({.type = WM_ACTIVATE, .window = &window});
 }
 
 void WindowManager::Adopt(std::unique_ptr<Window> window) {
@@ -228,13 +236,33 @@ void WindowManager::KeepApartFromTools(Entry& entry) {
     for (const Entry& other : entries_) {
         if (other.window->Style() != WindowStyle::Tool || !other.window->IsCreated()) continue;
         Window& tool = *other.window;
-        const auto places = PlacesApart(ScreenArea(), window.OuterBounds(), tool.OuterBounds());
+        const auto places =
+            PlacesApart(ScreenArea(), window.OuterBounds(), tool.OuterBounds(), Yields::Window);
         if (!places) continue;
         MoveOuterTo(window, places->first.TopLeft());
-        const Point from = tool.Bounds().TopLeft();
-        MoveOuterTo(tool, places->second.TopLeft());
-        if (tool.Bounds().TopLeft() != from) entry.moved.push_back({&tool, from, tool.Bounds().TopLeft()});
+        MoveTool(tool, places->second.TopLeft(), entry.moved);
     }
+}
+
+Rect WindowManager::KeepToolsClearOf(const Rect& document, const Rect& room) {
+    PutToolsBack(std::exchange(documentMoves_, {}));
+    Rect place = document;
+    if (document.IsEmpty()) return place;
+    for (const Entry& other : entries_) {
+        if (other.window->Style() != WindowStyle::Tool || !other.window->IsCreated()) continue;
+        Window& tool = *other.window;
+        const auto places = PlacesApart(room, place, tool.OuterBounds(), Yields::Tool);
+        if (!places) continue;
+        place = places->first;
+        MoveTool(tool, places->second.TopLeft(), documentMoves_);
+    }
+    return place;
+}
+
+void WindowManager::MoveTool(Window& tool, Point corner, std::vector<ToolMove>& moved) {
+    const Point from = tool.Bounds().TopLeft();
+    MoveOuterTo(tool, corner);
+    if (tool.Bounds().TopLeft() != from) moved.push_back({&tool, from, tool.Bounds().TopLeft()});
 }
 
 /// Where the user has not moved a tool window since, it goes back to where it was before a window came.

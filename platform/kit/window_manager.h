@@ -41,6 +41,13 @@ public:
     /// moves up or down, else both do. Unless the user has moved the tool window meanwhile, it goes back when
     /// the window closes. Where the screen cannot hold them apart, both stay where they are.
     void Open(Window& window, Modality modality = Modality::None);
+    /// Keeps the tool windows clear of a document window that has come to the front, whose outer bounds on
+    /// the screen are `document` and which may stand anywhere in `room`: a tool window moves up or down out
+    /// of its way, else the answer is a place for the document across in the room beside it, else both move.
+    /// Answers where the document is to stand, its own place where nothing can clear it. The tool windows
+    /// that moved for the document before go back first, unless the user has moved them since; with an empty
+    /// `document` they only go back.
+    Rect KeepToolsClearOf(const Rect& document, const Rect& room);
     /// Shows a window that the manager owns: it is deleted after it is closed, or with the manager.
     template <typename T>
     T& Add(std::unique_ptr<T> window) {
@@ -90,6 +97,8 @@ protected:
     virtual void OnPressLost(Object& /*object*/) {}
     /// No object took the F1 key. The context is 0 when none is set.
     virtual void OnHelpKey(int /*context*/) {}
+    /// A tool window has opened, so that the document window in front can be kept clear of it.
+    virtual void OnToolOpened() {}
 
 private:
     friend class BoxLoop;
@@ -111,6 +120,7 @@ private:
     void Adopt(std::unique_ptr<Window> window);
     void KeepApartFromTools(Entry& entry);
     void PutToolsBack(const std::vector<ToolMove>& moved);
+    void MoveTool(Window& tool, Point corner, std::vector<ToolMove>& moved);
     const Entry* EntryOf(const Object& window) const;
     bool BringToFront(Window& window);
     void ShowFrontWindow();
@@ -131,6 +141,7 @@ private:
     int opened_ = 0;
     int boxesOpened_ = 0;
     const Window* asked_ = nullptr;
+    std::vector<ToolMove> documentMoves_;  ///< For the document window in front.
 };
 
 }  // namespace hv::kit

@@ -126,6 +126,18 @@ void THVFrame::BringToFront(THVWindow& window) {
     if (window.Border().IsMinimised()) window.Border().Restore();
     window.SetFocus();
     SetActiveDocument(&window);
+    KeepToolWindowsClear();
+}
+
+void THVFrame::KeepToolWindowsClear() {
+    auto* manager = kit::WindowManager::Instance();
+    if (!manager) return;
+    const bool shown = active_ && active_->IsCreated() && !active_->Border().IsMinimised() &&
+                       !active_->Border().IsMaximised();
+    const Point origin = ToScreen({});
+    const Rect place = shown ? active_->Border().Placement().Moved(0, metrics::kToolBarHeight) : Rect{};
+    const Rect clear = manager->KeepToolsClearOf(place.Moved(origin), DocumentRoom().Moved(origin));
+    if (shown && clear != place.Moved(origin)) active_->StandAside(clear.Moved(Point{} - origin));
 }
 
 void THVFrame::DestroyDocument(THVWindow& window) {
@@ -227,11 +239,12 @@ void THVFrame::SetActiveDocument(THVWindow* window) {
     const tKitEvent activation{.type = WM_MDIACTIVATE, .object = window};
     if (former) former->Event(activation);
     UpdateMenus();
-    if (!window) return;
-
-    std::ranges::stable_partition(documents_, [window](const THVWindow* each) { return each == window; });
-    if (IsMainWindowKind(window->Kind())) Config().state.lastMainWindow = window->Kind();
-    window->Event(activation);
+    if (window) {
+        std::ranges::stable_partition(documents_, [window](const THVWindow* each) { return each == window; });
+        if (IsMainWindowKind(window->Kind())) Config().state.lastMainWindow = window->Kind();
+        window->Event(activation);
+    }
+    KeepToolWindowsClear();
 }
 
 void THVFrame::UpdateMenus() {

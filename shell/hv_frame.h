@@ -55,6 +55,9 @@ public:
 
     void AddDocument(std::unique_ptr<THVWindow> window);
     void BringToFront(THVWindow& window);
+    /// The tool windows make way for the active document window, or it for them, as in
+    /// `kit::WindowManager::KeepToolsClearOf`. Where it moves, its remembered place stays as it was.
+    void KeepToolWindowsClear();
     /// Closes a window and deletes it later. When it was the last one, the program asks to exit.
     void DestroyDocument(THVWindow& window);
     /// While all windows are being closed, none becomes active and the last one does not end the program.

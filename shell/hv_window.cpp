@@ -133,7 +133,18 @@ void THVWindow::FitIntoFrame(Rect placement) {
 
 void THVWindow::RememberPlacement() {
     if (!IsCreated() || border_.IsMinimised() || border_.IsMaximised()) return;
-    RememberedPlacement(Kind()) = PlacementOf(border_.Placement().Moved(0, metrics::kToolBarHeight));
+    Rect placement = border_.Placement().Moved(0, metrics::kToolBarHeight);
+    if (asideAt_ && placement.TopLeft() == *asideAt_) {
+        placement = Rect::At(RectOf(RememberedPlacement(Kind())).TopLeft(), placement.Extent());
+    } else {
+        asideAt_.reset();
+    }
+    RememberedPlacement(Kind()) = PlacementOf(placement);
+}
+
+void THVWindow::StandAside(const Rect& placement) {
+    asideAt_ = placement.TopLeft();
+    border_.Place(placement.Moved(0, -metrics::kToolBarHeight));
 }
 
 }  // namespace hv

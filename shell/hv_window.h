@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/services/window_kind.h"
 #include "platform/kit/mdi_child.h"
 #include "shell/hv_menu.h"
@@ -60,9 +62,13 @@ private:
     EventType HandleCommand(CommandId command, const Payload& data);
     void FitIntoFrame(Rect placement);
     void RememberPlacement();
+    /// Where the window stands for now, in the frame's coordinates: its remembered place stays as it was, and
+    /// only a move by the user is remembered.
+    void StandAside(const Rect& placement);
 
     WindowId id_;
     kit::MdiChild border_{*this};
+    std::optional<Point> asideAt_;  ///< Where it stands aside, in the frame's coordinates.
 };
 
 }  // namespace hv

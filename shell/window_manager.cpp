@@ -106,4 +106,8 @@ EventType HV_WINDOW_MANAGER::HandleEndOfDesktop(const tKitEvent& event) {
     return answer;
 }
 
+void HV_WINDOW_MANAGER::OnToolOpened() {
+    Frame().KeepToolWindowsClear();
+}
+
 }  // namespace hv

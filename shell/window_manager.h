@@ -10,6 +10,9 @@ class HV_WINDOW_MANAGER : public TViewManager {
 public:
     EventType Event(const tKitEvent& event) override;
 
+protected:
+    void OnToolOpened() override;
+
 private:
     bool HandleKey(const tKitEvent& event);
     void DistributeChange(const tKitEvent& event);

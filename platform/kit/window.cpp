@@ -193,6 +193,13 @@ void Window::SetIcon(const Bitmap& icon) {
     qt::OuterWidgetOf(*this).setWindowIcon(QPixmap::fromImage(qt::ToQt(icon)));
 }
 
+Rect Window::OuterBounds() const {
+    const Rect inside = Bounds();
+    if (style_ == WindowStyle::Bare) return inside;
+    return {inside.left - kFrameWidth, inside.top - kFrameWidth - kCaptionHeight, inside.right + kFrameWidth,
+            inside.bottom + kFrameWidth};
+}
+
 void Window::CentreOnScreen() {
     const Rect screen = ScreenArea();
     MoveTo(screen.left + std::max(screen.Width() - Width(), 0) / 2,

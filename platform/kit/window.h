@@ -86,6 +86,8 @@ public:
     /// Chooses the style before the window is opened; at first it is `Dialog`.
     void SetStyle(WindowStyle style) { style_ = style; }
     WindowStyle Style() const { return style_; }
+    /// The top-level window with the border and title that the desktop puts around it, by their pinned sizes.
+    Rect OuterBounds() const;
     void CentreOnScreen();
     /// Keeps an open `Tool` window above the windows of other programs, or lets it go behind them.
     void SetTopmost(bool topmost);

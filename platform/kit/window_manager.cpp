@@ -4,6 +4,10 @@
 #include <QMenuBar>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <ranges>
+#include <utility>
 
 #include "platform/kit/button.h"
 #include "platform/kit/event_queue.h"
@@ -77,6 +81,52 @@ bool IsDefaultButton(const Button& button) {
     return push && push->IsDefault();
 }
 
+/// Which of a window and a tool window gives way first where they would overlap.
+enum class Yields : std::uint8_t { Window, Tool };
+
+/// Places for a window and a tool window, as outer bounds, in which neither covers the other, the window
+/// stays in `room` and the tool window on the screen where they move. Each kind of move is tried only when
+/// the ones before it found no room, and the least of it is taken: none, the window across, the tool window
+/// up or down, both up or down centred together; the tool window's move comes first where it yields first.
+std::optional<std::pair<Rect, Rect>> PlacesApart(const Rect& room, const Rect& window, const Rect& tool,
+                                                 Yields first) {
+    using Places = std::pair<Rect, Rect>;
+    const Rect screen = ScreenArea();
+    const auto at = [](const Rect& rect, int x, int y) { return Rect::At({x, y}, rect.Extent()); };
+    const auto apart = [&](const Places& places) {
+        const auto [w, t] = places;
+        return !w.Overlaps(t) && (w == window || room.Contains(w)) && (t == tool || screen.Contains(t));
+    };
+    const auto distance = [&](const Places& places) {
+        return std::abs(places.first.left - window.left) + std::abs(places.first.top - window.top) +
+               std::abs(places.second.top - tool.top);
+    };
+    const int leftRoom = room.left + (tool.left - room.left - window.Width()) / 2;
+    const int rightRoom = tool.right + 1 + (room.right - tool.right - window.Width()) / 2;
+    const int top = room.top + (room.Height() - window.Height() - tool.Height()) / 2;
+    std::vector<std::vector<Places>> kinds{
+        {{window, tool}},
+        {{at(window, leftRoom, window.top), tool}, {at(window, rightRoom, window.top), tool}},
+        {{window, at(tool, tool.left, window.top - tool.Height())},
+         {window, at(tool, tool.left, window.bottom + 1)}},
+        {{at(window, window.left, top), at(tool, tool.left, top + window.Height())},
+         {at(window, window.left, top + tool.Height()), at(tool, tool.left, top)}},
+    };
+    if (first == Yields::Tool) std::swap(kinds[1], kinds[2]);
+    for (const std::vector<Places>& kind : kinds) {
+        std::optional<Places> best;
+        for (const Places& places : kind)
+            if (apart(places) && (!best || distance(places) < distance(*best))) best = places;
+        if (best) return best;
+    }
+    return std::nullopt;
+}
+
+void MoveOuterTo(Window& window, Point corner) {
+    const Point by = corner - window.OuterBounds().TopLeft();
+    if (by != Point{}) window.MoveTo(window.Bounds().left + by.x, window.Bounds().top + by.y);
+}
+
 bool OpensPullDown(const tKitEvent& event, Object& focus) {
     if (event.modifiers != kAlt) return false;
     const auto* bar = qt::OuterWidgetOf(focus.Top()).findChild<QMenuBar*>({}, Qt::FindDirectChildrenOnly);
@@ -135,7 +185,9 @@ void WindowManager::Open(Window& window, Modality modality) {
     qt::CloseMenus();
     const bool tool = window.Style() == WindowStyle::Tool;
     ApplyStyle(window, modality == Modality::Box ? KeyboardWindow() : First());
-    entries_.insert(tool ? entries_.end() : entries_.begin(), {&window, modality, ++opened_, nullptr});
+    const auto entry =
+        entries_.insert(tool ? entries_.end() : entries_.begin(), {&window, modality, ++opened_, nullptr});
+    if (modality != Modality::None && !tool) KeepApartFromTools(*entry);
     if (modality == Modality::Box) ++boxesOpened_;
     qt::SyncBusyPointer();
 
@@ -151,7 +203,8 @@ void WindowManager::Open(Window& window, Modality modality) {
     qt::OuterWidgetOf(window).setVisible(window.IsVisible());
     window.NoticeSize();
     ShowFrontWindow();
-    if (!tool) window.Event({.type = WM_ACTIVATE, .window = &window});
+    if (tool) return OnToolOpened();
+    window.Event({.type = WM_ACTIVATE, .window = &window});
 }
 
 void WindowManager::Adopt(std::unique_ptr<Window> window) {
@@ -166,7 +219,9 @@ void WindowManager::Close(Window& window) {
     if (entry == entries_.end()) return;
     const bool wasFront = entry == entries_.begin();
     if (entry->owned) DeleteLater(std::move(entry->owned));
+    const std::vector<ToolMove> moved = std::move(entry->moved);
     entries_.erase(entry);
+    PutToolsBack(moved);
     // A tool window gets the keyboard only when the user turns to it.
     const auto isNoTool = [](const Entry& each) { return each.window->Style() != WindowStyle::Tool; };
     if (wasFront) std::ranges::stable_partition(entries_, isNoTool);
@@ -174,6 +229,49 @@ void WindowManager::Close(Window& window) {
     qt::OuterWidgetOf(window).hide();
     qt::SyncBusyPointer();
     if (wasFront) ShowFrontWindow();
+}
+
+void WindowManager::KeepApartFromTools(Entry& entry) {
+    Window& window = *entry.window;
+    for (const Entry& other : entries_) {
+        if (other.window->Style() != WindowStyle::Tool || !other.window->IsCreated()) continue;
+        Window& tool = *other.window;
+        const auto places =
+            PlacesApart(ScreenArea(), window.OuterBounds(), tool.OuterBounds(), Yields::Window);
+        if (!places) continue;
+        MoveOuterTo(window, places->first.TopLeft());
+        MoveTool(tool, places->second.TopLeft(), entry.moved);
+    }
+}
+
+Rect WindowManager::KeepToolsClearOf(const Rect& document, const Rect& room) {
+    PutToolsBack(std::exchange(documentMoves_, {}));
+    Rect place = document;
+    if (document.IsEmpty()) return place;
+    for (const Entry& other : entries_) {
+        if (other.window->Style() != WindowStyle::Tool || !other.window->IsCreated()) continue;
+        Window& tool = *other.window;
+        const auto places = PlacesApart(room, place, tool.OuterBounds(), Yields::Tool);
+        if (!places) continue;
+        place = places->first;
+        MoveTool(tool, places->second.TopLeft(), documentMoves_);
+    }
+    return place;
+}
+
+void WindowManager::MoveTool(Window& tool, Point corner, std::vector<ToolMove>& moved) {
+    const Point from = tool.Bounds().TopLeft();
+    MoveOuterTo(tool, corner);
+    if (tool.Bounds().TopLeft() != from) moved.push_back({&tool, from, tool.Bounds().TopLeft()});
+}
+
+/// Where the user has not moved a tool window since, it goes back to where it was before a window came.
+void WindowManager::PutToolsBack(const std::vector<ToolMove>& moved) {
+    for (const ToolMove& move : std::views::reverse(moved)) {
+        auto* tool = static_cast<Window*>(move.tool.Get());
+        if (tool && EntryOf(*tool) && tool->Bounds().TopLeft() == move.to)
+            tool->MoveTo(move.from.x, move.from.y);
+    }
 }
 
 void WindowManager::Activate(Window& window) {

@@ -36,8 +36,18 @@ public:
     /// answered, and `WM_QUERYENDSESSION` is answered `EV_EXIT` unless a modal window is open.
     virtual EventType Event(const tKitEvent& event);
 
-    /// Shows a window that stays the caller's, and brings it to the front.
+    /// Shows a window that stays the caller's, and brings it to the front. A modal window or box that would
+    /// overlap a tool window goes beside it: across into the room left or right of it, else the tool window
+    /// moves up or down, else both do. Unless the user has moved the tool window meanwhile, it goes back when
+    /// the window closes. Where the screen cannot hold them apart, both stay where they are.
     void Open(Window& window, Modality modality = Modality::None);
+    /// Keeps the tool windows clear of a document window that has come to the front, whose outer bounds on
+    /// the screen are `document` and which may stand anywhere in `room`: a tool window moves up or down out
+    /// of its way, else the answer is a place for the document across in the room beside it, else both move.
+    /// Answers where the document is to stand, its own place where nothing can clear it. The tool windows
+    /// that moved for the document before go back first, unless the user has moved them since; with an empty
+    /// `document` they only go back.
+    Rect KeepToolsClearOf(const Rect& document, const Rect& room);
     /// Shows a window that the manager owns: it is deleted after it is closed, or with the manager.
     template <typename T>
     T& Add(std::unique_ptr<T> window) {
@@ -87,18 +97,30 @@ protected:
     virtual void OnPressLost(Object& /*object*/) {}
     /// No object took the F1 key. The context is 0 when none is set.
     virtual void OnHelpKey(int /*context*/) {}
+    /// A tool window has opened, so that the document window in front can be kept clear of it.
+    virtual void OnToolOpened() {}
 
 private:
     friend class BoxLoop;
     enum class Leave : std::uint8_t { Allowed, Interrupted, Refused };
+    /// A tool window that moved out of the way of a window, and where it was before.
+    struct ToolMove {
+        ObjectRef tool;
+        Point from;
+        Point to;
+    };
     struct Entry {
         Window* window;
         Modality modality;
         int serial;
         std::unique_ptr<Window> owned;
+        std::vector<ToolMove> moved = {};
     };
 
     void Adopt(std::unique_ptr<Window> window);
+    void KeepApartFromTools(Entry& entry);
+    void PutToolsBack(const std::vector<ToolMove>& moved);
+    void MoveTool(Window& tool, Point corner, std::vector<ToolMove>& moved);
     const Entry* EntryOf(const Object& window) const;
     bool BringToFront(Window& window);
     void ShowFrontWindow();
@@ -119,6 +141,7 @@ private:
     int opened_ = 0;
     int boxesOpened_ = 0;
     const Window* asked_ = nullptr;
+    std::vector<ToolMove> documentMoves_;  ///< For the document window in front.
 };
 
 }  // namespace hv::kit

@@ -4,6 +4,8 @@
 #include "commands/people_list_operations.h"
 #include "core/services/config.h"
 #include "people/lists/new_list.h"
+#include "scheduling/add_shift/add_shift.h"
+#include "scheduling/find_schedule/find_sched.h"
 #include "scheduling/find_schedule/fs_cal_cells.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/driver/driver.h"
@@ -382,6 +384,82 @@ TEST_F(CoachTest, TitlesEachLessonWithItsMenuEntryWhereTheWindowHasRoomForIt) {
         }
         EndWith("Cancel");
     }
+}
+
+/// Whether a window with these bounds on the screen and the Coach window are both shown whole, side by side.
+testing::AssertionResult ClearOfTheCoach(const kit::Window& window, const Rect& bounds) {
+    const Rect coach = Coach().CoachWindow()->OuterBounds();
+    const Rect screen = kit::ScreenArea();
+    if (!bounds.Overlaps(coach) && screen.Contains(bounds) && screen.Contains(coach))
+        return testing::AssertionSuccess();
+    const auto text = [](const Rect& r) {
+        return std::to_string(r.left) + "," + std::to_string(r.top) + " to " + std::to_string(r.right) + "," +
+               std::to_string(r.bottom);
+    };
+    return testing::AssertionFailure() << window.Title() << " " << text(bounds) << ", the Coach "
+                                       << text(coach) << ", the screen " << text(screen);
+}
+
+/// Runs the program with Ada's shift in the Scheduler on each screen that the windows are made for, also
+/// where each pixel is drawn as four.
+void OnEachScreen(const std::function<void(Driver&)>& test) {
+    for (const auto& [size, scale] :
+         {std::pair{Size{1024, 768}, 1}, {Size{1280, 1024}, 1}, {Size{1024, 768}, 2}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) + " at " +
+                     std::to_string(scale));
+        const OffscreenScreen screen(size, scale);
+        Driver app([] {
+            AddShift(AddPerson("Ada", "Lind"), At(kMonday, 9), At(kMonday, 12));
+            Config().state.lastMainWindow = WK_SCHED;
+        });
+        ASSERT_EQ(kit::ScreenArea().Extent(), size);
+        test(app);
+    }
+}
+
+TEST(CoachBeside, DialogsThatLessonsPointAtAndTheCoachKeepApartAndTheCoachGoesBack) {
+    const auto apart = [](const kit::Window& dialog) {
+        return ClearOfTheCoach(dialog, dialog.OuterBounds());
+    };
+    OnEachScreen([&](Driver& app) {
+        app.Menu("Coach>How to Create a List");
+        const Rect coach = Coach().CoachWindow()->Bounds();
+        app.Menu("Lists>New");
+        EXPECT_TRUE(apart(app.Get<TNewList>()));
+        app.Keys("Esc");
+        EXPECT_EQ(Coach().CoachWindow()->Bounds(), coach);
+        app.Run([] { Coach().RunCommand(CMD_COACH_STOP); });
+
+        app.Menu("Coach>Find Schedules for a Person");
+        app.Keys("Ctrl+F");
+        app.Choose("People", "Choose People...");
+        EXPECT_TRUE(apart(app.Get<TChoosePeople>()));
+        app.Keys("Esc");
+        app.Run([] { Coach().RunCommand(CMD_COACH_STOP); });
+    });
+}
+
+/// The document windows that the lessons point at are shown whole beside the Coach window, and come back
+/// where the user had them.
+TEST(CoachBeside, DocumentWindowsThatLessonsPointAtStandClearOfTheCoachAndKeepTheirRememberedPlaces) {
+    const auto clear = [](const kit::Window& document) {
+        return ClearOfTheCoach(document, Rect::At(document.ToScreen({}), document.Bounds().Extent()));
+    };
+    const auto corners = [] {
+        std::vector<std::pair<int, int>> each;
+        for (const tPlacement& place : Config().state.windows) each.emplace_back(place.left, place.top);
+        return each;
+    };
+    OnEachScreen([&](Driver& app) {
+        const auto remembered = corners();
+        app.Menu("Coach>How to Create Repeating");
+        app.Keys("Ctrl+E");
+        EXPECT_TRUE(clear(app.Get<TAddShift>()));
+        app.Keys("Ctrl+F");
+        EXPECT_TRUE(clear(app.Get<TFindSched>()));
+        app.Run([] { Coach().RunCommand(CMD_COACH_STOP); });
+        EXPECT_EQ(corners(), remembered);
+    });
 }
 
 TEST_F(CoachTest, NeedsPeopleAndMostlyShifts) {

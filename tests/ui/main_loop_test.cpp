@@ -158,6 +158,78 @@ TEST_F(MainLoopTest, AModalWindowKeepsInputFromAllButToolWindowsAndAnExitWaitsFo
     EXPECT_EQ(ActiveWindow(), &window);
 }
 
+TEST_F(MainLoopTest, AModalWindowAndAToolWindowMoveApartWhereTheScreenHasRoomAndTheToolWindowMovesBack) {
+    const Rect screen = kit::ScreenArea();
+    ASSERT_EQ(screen.Extent(), (Size{800, 800}));
+    TView tool(Rect::At(596, 300, 200, 200));
+    tool.SetStyle(kit::WindowStyle::Tool);
+    manager.Open(tool);
+    const Rect toolPlace = tool.Bounds();
+    const struct {
+        Size modal;
+        bool modalMoves;
+        bool toolMoves;
+    } cases[] = {
+        {{400, 200}, true, false},   // into the room left of the tool window
+        {{600, 200}, false, true},   // the tool window goes down
+        {{600, 400}, true, true},    // both go up or down
+        {{600, 600}, false, false},  // no room
+    };
+    for (const auto& test : cases) {
+        THVModalWindow modal(Rect::At({}, test.modal));
+        WhenWaiting([&] {
+            const Point centred{(screen.Width() - test.modal.width) / 2,
+                                (screen.Height() - test.modal.height) / 2};
+            EXPECT_EQ(modal.Bounds() != Rect::At(centred, test.modal), test.modalMoves);
+            EXPECT_EQ(tool.Bounds() != toolPlace, test.toolMoves);
+            if (test.modalMoves || test.toolMoves) {
+                EXPECT_FALSE(modal.OuterBounds().Overlaps(tool.OuterBounds()));
+                EXPECT_TRUE(screen.Contains(modal.OuterBounds()) && screen.Contains(tool.OuterBounds()));
+            }
+            send::Close(modal);
+        });
+        RunModalWindow(modal);
+        EXPECT_EQ(tool.Bounds(), toolPlace);
+    }
+}
+
+/// A document window keeps its place where the tool window can make way: it moves only where that cannot
+/// clear it.
+TEST_F(MainLoopTest, AToolWindowMakesWayForADocumentWindowFirstAndGoesBackAfterIt) {
+    const Rect screen = kit::ScreenArea();
+    const Rect room{0, 40, 799, 799};
+    TView tool(Rect::At(596, 300, 200, 200));
+    tool.SetStyle(kit::WindowStyle::Tool);
+    manager.Open(tool);
+    const Rect toolPlace = tool.Bounds();
+    const struct {
+        Rect document;
+        bool documentMoves;
+        bool toolMoves;
+    } cases[] = {
+        {Rect::At(100, 100, 300, 300), false, false},  // clear already
+        {Rect::At(400, 200, 300, 100), false, true},   // the tool window goes down, though the room is left
+        {Rect::At(400, 100, 300, 500), true, false},   // too tall for that: into the room left of the tool
+        {Rect::At(100, 50, 650, 700), false, false},   // no room
+    };
+    for (const auto& test : cases) {
+        const Rect clear = manager.KeepToolsClearOf(test.document, room);
+        EXPECT_EQ(clear != test.document, test.documentMoves);
+        EXPECT_EQ(tool.Bounds() != toolPlace, test.toolMoves);
+        if (test.documentMoves || test.toolMoves) {
+            EXPECT_FALSE(clear.Overlaps(tool.OuterBounds()));
+            EXPECT_TRUE(room.Contains(clear) && screen.Contains(tool.OuterBounds()));
+        }
+        manager.KeepToolsClearOf({}, room);
+        EXPECT_EQ(tool.Bounds(), toolPlace);
+    }
+
+    manager.KeepToolsClearOf(cases[1].document, room);
+    tool.MoveTo(20, 30);
+    manager.KeepToolsClearOf({}, room);
+    EXPECT_EQ(tool.Bounds().TopLeft(), (Point{20, 30})) << "where the user has put it";
+}
+
 TEST_F(MainLoopTest, AltF4ClosesAWindowWhereTheDesktopLeavesTheKeyAlone) {
     THVModalWindow modal(Rect::At(0, 0, 120, 80));
     WhenWaiting([] { send::PressKey(Key::F4, kit::kAlt); });

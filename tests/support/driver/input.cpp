@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 
 #include "platform/kit/qt/convert.h"
@@ -15,6 +16,9 @@ namespace hv::test {
 namespace {
 
 using kit::qt::ToQt;
+
+std::string screenFile;  ///< Of the `OffscreenScreen` that lives, if one does.
+int screenScale = 1;
 
 Qt::KeyboardModifiers ToQtModifiers(Modifiers modifiers) {
     Qt::KeyboardModifiers result;
@@ -98,9 +102,33 @@ private:
 }  // namespace
 
 void UseOffscreenPlatform() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (screenFile.empty()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QByteArray::fromStdString(screenFile));
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(screenScale));
+    }
     qputenv("QT_LOGGING_RULES", "default.warning=false");
     kit::Canvas::RememberTexts(true);
+}
+
+OffscreenScreen::OffscreenScreen(Size size, int scale) {
+    const std::filesystem::path file = directory_ / "screen.json";
+    WriteFile(file, R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": )" +
+                        std::to_string(size.width * scale) + R"(, "height": )" +
+                        std::to_string(size.height * scale) + R"(, "logicalDpi": 96, "dpr": 1}]})");
+    screenFile = file;
+    screenScale = scale;
+    if (const char* set = std::getenv("QT_SCALE_FACTOR")) scaleBefore_ = set;
+}
+
+OffscreenScreen::~OffscreenScreen() {
+    screenFile.clear();
+    if (scaleBefore_) {
+        qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(*scaleBefore_));
+    } else {
+        qunsetenv("QT_SCALE_FACTOR");
+    }
 }
 
 Spot SpotOf(const kit::Object& object, Point point) {

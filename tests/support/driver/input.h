@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/kit/window.h"
+#include "tests/support/temp_directory.h"
 #include "ui/kit_types.h"
 
 class QWidget;
@@ -15,6 +17,20 @@ namespace hv::test {
 
 /// Makes the window system run without a screen. Call it before `kit::Application` is made.
 void UseOffscreenPlatform();
+
+/// While it lives, the window system that `UseOffscreenPlatform` makes has a screen of this size, in pixels
+/// of the program, each drawn as `scale` by `scale` pixels. Else the screen is 800 pixels square.
+class OffscreenScreen {
+public:
+    explicit OffscreenScreen(Size size, int scale = 1);
+    ~OffscreenScreen();
+    OffscreenScreen(const OffscreenScreen&) = delete;
+    OffscreenScreen& operator=(const OffscreenScreen&) = delete;
+
+private:
+    TempDirectory directory_;
+    std::optional<std::string> scaleBefore_;
+};
 
 /// A place on the screen.
 struct Spot {

@@ -131,6 +131,28 @@ TEST(Program, TellsOfADamagedSettingsFileAndKeepsIt) {
     EXPECT_EQ(app.Box(), "");
 }
 
+TEST(Program, TellsOfAMissingSettingsFileOnlyBesideRecords) {
+    Driver app(Driver::kNotStarted);
+    app.Start();
+    EXPECT_EQ(app.Box(), "") << "a new database has no settings yet";
+    app.Run([] {
+        AddPerson("Ada", "Lind");
+        Config().SetFirstDayOfWeek(0);
+    });
+    app.Exit();
+    const fs::path settings = app.temp / "data/SETTINGS.DAT";
+    fs::remove(settings);
+    app.Start();
+    app.ExpectBox("Settings File Missing The settings file " + settings.string() +
+                  " is missing, though the database in its folder holds records. Halvora Deluxe starts with "
+                  "the default settings: the week begins on Monday, breaks are scheduled automatically, and "
+                  "there is no company name. Check them on the General card of the Settings window.");
+    EXPECT_EQ(Config().settings, tSettings{});
+    app.Exit();
+    app.Start();
+    EXPECT_EQ(app.Box(), "");
+}
+
 TEST(Program, NeedsTheReportTemplates) {
     Driver app(Driver::kNotStarted);
     fs::remove(app.temp / "program/WEEKOVER.RQT");

@@ -118,6 +118,8 @@ bool THVFile::OpenNew(const fs::path& stem, std::optional<fs::perms> permissions
 bool THVFile::Close() {
     if (!stream_) return true;
     const bool flushed = Flush();
+    // A replacement that could not be flushed is gone already.
+    if (!stream_) return false;
     return (std::fclose(std::exchange(stream_, nullptr)) == 0 || Fail(FILE_ERR_CLOSE)) && flushed;
 }
 

@@ -97,6 +97,16 @@ TEST_F(FileTest, AReplacementThatFailsLeavesTheEarlierFile) {
     EXPECT_EQ(error, FILE_ERR_DISK_FULL);
     EXPECT_EQ(ReadFile(target), "earlier");
     EXPECT_EQ(std::distance(fs::directory_iterator(DataDirectory()), {}), 1);
+
+    THVFile quiet(target, FileErrors::Quiet);
+    quiet.Open(FileMode::Replace);
+    quiet.Write(std::string(200, 'x'));
+    {
+        const test::FileSizeLimit limit(100);
+        EXPECT_FALSE(quiet.Close());
+    }
+    EXPECT_FALSE(quiet.Commit());
+    EXPECT_EQ(std::distance(fs::directory_iterator(DataDirectory()), {}), 1);
     replace("later");
     EXPECT_EQ(ReadFile(target), "later");
 }

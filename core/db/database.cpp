@@ -153,9 +153,10 @@ void LoadConfiguration() {
     LoadPrefsFile(Config());
     if (!LoadSettingsFile(Config()) && DataDirectoryHoldsRecords()) {
         // The defaults would count the weeks of every total and limit otherwise than the user chose.
-        QueueStartupNotice({Msg::SettingsMissingTitle,
-                            MessageText(Msg::SettingsMissing, os::PathText(DataFile(kSettingsFile)),
-                                        MessageText(Msg::Sunday + Config().settings.weekStartDay))});
+        std::string notice = MessageText(Msg::SettingsMissing, os::PathText(DataFile(kSettingsFile)),
+                                         MessageText(Msg::Sunday + Config().settings.weekStartDay));
+        if (os::WriteRefusal(DataDirectory()) == 0) notice += "\n" + MessageText(Msg::SettingsMissingSaved);
+        QueueStartupNotice({Msg::SettingsMissingTitle, notice});
     }
 }
 

@@ -212,14 +212,28 @@ TEST(Program, TellsOfAMissingSettingsFileOnlyBesideRecords) {
     const fs::path settings = app.temp / "data/SETTINGS.DAT";
     fs::remove(settings);
     app.Start();
-    app.ExpectBox("Settings File Missing The settings file " + settings.string() +
-                  " is missing, though the database in its folder holds records. Halvora Deluxe starts with "
-                  "the default settings: the week begins on Monday, breaks are scheduled automatically, and "
-                  "there is no company name. Check them on the General card of the Settings window.");
+    app.ExpectBox(
+        "Settings File Missing The settings file " + settings.string() +
+        " is missing, though the database in its folder holds records. Halvora Deluxe starts with "
+        "the default settings: the week begins on Monday, breaks are scheduled automatically, and "
+        "there is no company name. Check them on the General card of the Settings window. When you quit, "
+        "they are saved as the settings of this database.");
     EXPECT_EQ(Config().settings, tSettings{});
     app.Exit();
     app.Start();
     EXPECT_EQ(app.Box(), "");
+    app.Exit();
+
+    // Nor can they be saved where nothing may be written.
+    fs::remove(settings);
+    const LockedFolder locked(app.temp / "data");
+    if (locked.Refusal().empty()) return;
+    app.Start();
+    EXPECT_EQ(app.Box().find("When you quit"), std::string::npos) << app.Box();
+    app.ExpectBox("Settings File Missing");
+    app.ExpectBox("Your data can be looked at, but not changed");
+    app.Exit();
+    EXPECT_FALSE(fs::exists(settings));
 }
 
 TEST(Program, NeedsTheReportTemplates) {

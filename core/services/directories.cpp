@@ -54,6 +54,8 @@ std::string WhyNotUsable(const fs::path& directory) {
     fs::path there = fs::absolute(directory, error);
     bool toBeMade = false;
     while (!fs::exists(there, error) && !error && there.has_relative_path()) {
+        // Where a link leads nowhere, as to a drive that is not mounted, nothing can be made.
+        if (fs::is_symlink(fs::symlink_status(there, error))) return Reason(ENOENT);
         there = there.parent_path();
         toBeMade = true;
     }

@@ -149,11 +149,13 @@ private:
 TEST(Program, NamesTheDataFolderThatCannotBeUsedAndWhy) {
     Driver app(Driver::kNotStarted);
     WriteFile(app.temp / "plain", "");
+    fs::create_symlink(app.temp / "unmounted", app.temp / "link");
     const LockedFolder locked(app.temp / "locked");
     const std::string notAFolder = std::error_code(ENOTDIR, std::generic_category()).message();
     std::vector<std::pair<fs::path, std::string>> cases{
         {app.temp / "plain", notAFolder},
         {app.temp / "plain/data", notAFolder},
+        {app.temp / "link/data", std::error_code(ENOENT, std::generic_category()).message()},
         {"/proc", "It is on no disk, so nothing can be kept in it"},
         {"/proc/halvora", "It is on no disk, so nothing can be kept in it"},
     };

@@ -16,18 +16,22 @@
 #include "core/services/error_log.h"
 #include "core/services/memory_guard.h"
 #include "core/services/messages.h"
+#include "core/services/prompts.h"
 #include "core/services/startup_notices.h"
 #include "core/services/text_utils.h"
 #include "platform/kit/application.h"
 #include "platform/kit/call_watcher.h"
 #include "platform/kit/storage.h"
+#include "platform/os/encoding.h"
 #include "platform/os/instance_lock.h"
 #include "platform/os/system.h"
 #include "shell/app_commands.h"
 #include "shell/exit.h"
 #include "shell/hv_frame.h"
 #include "shell/window_manager.h"
+#include "texts/database.h"
 #include "texts/shell.h"
+#include "texts/startup.h"
 #include "ui/boxes/screen_prompter.h"
 #include "ui/boxes/splash.h"
 #include "ui/main_loop.h"
@@ -62,6 +66,15 @@ bool Succeeds(Step step) {
 bool CanWriteSettings() {
     const auto refusal = FindWriteRefusal();
     return !refusal || (refusal->file != DataDirectory() && refusal->file.filename() != kSettingsFile);
+}
+
+void RequireStartDiskSpace() {
+    constexpr std::uint64_t kKilobyte = 1024;
+    const std::uint64_t free = FreeDiskSpace(DataDirectory());
+    if (free >= kStartDiskBytes) return;
+    ShowMessageText(Msg::DiskSpaceTitle, MessageText(Msg::StartDiskSpaceShort, os::PathText(DataDirectory()),
+                                                     free / kKilobyte, kStartDiskBytes / kKilobyte));
+    RaiseError(AlreadyShown(FILE_ERR_DISK_FULL));
 }
 
 /// The subdirectory for the data that the command line asks for; empty for the usual one.
@@ -125,8 +138,7 @@ void TProgram::InitFiles() {
         SetProgramDirectory(options_.programDirectory);
     }
     InitDataDirectory(DataSubdirectory(options_.arguments));
-    if (FreeDiskSpace(DataDirectory()) < kStartDiskBytes)
-        throw FatalError("Not enough disk space to run Halvora.");
+    RequireStartDiskSpace();
     CheckRequiredFiles();
     AppState().versionText = ReadVersionText();
     OpenErrorLog(ProgramFile("ERROR.LOG"));

@@ -20,12 +20,14 @@
 #include "core/services/messages.h"
 #include "core/services/progress.h"
 #include "core/services/prompts.h"
+#include "core/services/startup_notices.h"
 #include "core/services/text_utils.h"
 #include "platform/os/directory_lock.h"
 #include "platform/os/encoding.h"
 #include "platform/os/write_access.h"
 #include "texts/backup.h"
 #include "texts/database.h"
+#include "texts/date_time.h"
 #include "texts/services.h"
 #include "texts/startup.h"
 
@@ -129,6 +131,15 @@ bool SettleLostTables(const BackupChooser& chooseBackup) {
     }
 }
 
+/// Whether the data directory holds a database that has records: one that is not new.
+bool DataDirectoryHoldsRecords() {
+    std::error_code error;
+    if (!std::filesystem::is_directory(DataDirectory(), error)) return false;
+    StartRecordManager(DataDirectory());
+    const ScopeExit endRecordManager(EndRecordManager);
+    return TablesHoldRecords();
+}
+
 }  // namespace
 
 void LoadConfiguration() {
@@ -140,7 +151,13 @@ void LoadConfiguration() {
         if (!error.WasShown() || IsStagedDatabasePending()) throw;
     }
     LoadPrefsFile(Config());
-    LoadSettingsFile(Config());
+    if (!LoadSettingsFile(Config()) && DataDirectoryHoldsRecords()) {
+        // The defaults would count the weeks of every total and limit otherwise than the user chose.
+        std::string notice = MessageText(Msg::SettingsMissing, os::PathText(DataFile(kSettingsFile)),
+                                         MessageText(Msg::Sunday + Config().settings.weekStartDay));
+        if (os::WriteRefusal(DataDirectory()) == 0) notice += "\n" + MessageText(Msg::SettingsMissingSaved);
+        QueueStartupNotice({Msg::SettingsMissingTitle, notice});
+    }
 }
 
 std::optional<tWriteRefusal> FindWriteRefusal() {

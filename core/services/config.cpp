@@ -365,23 +365,25 @@ BlockFault ReadVersion(tByteReader& reader, int highest, int& version) {
     return version >= 1 && version <= highest ? BlockFault::None : BlockFault::OutOfRange;
 }
 
+enum class FileFound : std::uint8_t { Missing, Sound, Damaged };
+
 /// Reads a file that begins with its version, up to `highestVersion`, with `read` (reader, version). A file
-/// that is there but not sound is kept aside with a notice; false then.
+/// that is there but not sound is kept aside with a notice.
 template <typename Read>
-bool LoadFile(const fs::path& path, MessageFormat<'s', 's'> notice, int highestVersion, Read read) {
+FileFound LoadFile(const fs::path& path, MessageFormat<'s', 's'> notice, int highestVersion, Read read) {
     const tFileContent content = ReadContent(path);
-    if (!content.exists) return true;
+    if (!content.exists) return FileFound::Missing;
     std::string failure = content.failure;
     if (failure.empty()) {
         tByteReader reader(content.bytes);
         int version = 0;
         BlockFault fault = ReadVersion(reader, highestVersion, version);
         if (fault == BlockFault::None) fault = read(reader, version);
-        if (fault == BlockFault::None) return true;
+        if (fault == BlockFault::None) return FileFound::Sound;
         failure = FaultText(fault);
     }
     KeepDamaged(path, notice, failure);
-    return false;
+    return FileFound::Damaged;
 }
 
 void WriteBlock(const std::filesystem::path& path, const tByteWriter& block) {
@@ -553,16 +555,17 @@ void LoadPrefsFile(TConfig& config) {
              });
 }
 
-void LoadSettingsFile(TConfig& config) {
+bool LoadSettingsFile(TConfig& config) {
     config.DefaultSettings();
-    const bool sound =
+    const FileFound found =
         LoadFile(DataFile(kSettingsFile), Msg::SettingsDamaged, kSettingsVersion,
                  [&](tByteReader& reader, int version) { return config.ReadSettings(reader, version); });
-    if (sound) {
-        SetWeekStartDay(config.settings.weekStartDay);
-    } else {
+    if (found == FileFound::Damaged) {
         config.DefaultSettings();
+    } else {
+        SetWeekStartDay(config.settings.weekStartDay);
     }
+    return found != FileFound::Missing;
 }
 
 void SavePrefsFile(const TConfig& config) {

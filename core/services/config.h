@@ -238,7 +238,8 @@ TConfig& Config();
 /// "PREF.DAT" the sound fields are taken; of a damaged "SETTINGS.DAT" none, and so its database version
 /// and state are those of a sound current database.
 void LoadPrefsFile(TConfig& config);
-void LoadSettingsFile(TConfig& config);
+/// False when there is no "SETTINGS.DAT": whether that needs a word depends on the database beside it.
+bool LoadSettingsFile(TConfig& config);
 
 /// The earlier file stays whole until the new one is. A failure is shown and raised.
 void SavePrefsFile(const TConfig& config);

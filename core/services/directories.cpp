@@ -13,6 +13,7 @@
 #include "platform/os/encoding.h"
 #include "platform/os/files.h"
 #include "platform/os/system.h"
+#include "platform/os/write_access.h"
 #include "texts/startup.h"
 
 namespace hv {
@@ -40,6 +41,34 @@ std::vector<fs::path> ProgramDirectoryCandidates() {
 void DeleteTemporaryFiles() {
     if (const auto kept = DeleteLeftovers(WorkDirectory()))
         throw FatalError("Unable to delete " + os::PathText(*kept) + ".\n");
+}
+
+std::string Reason(int systemError) {
+    return std::error_code(systemError, std::generic_category()).message();
+}
+
+/// Why no data can be kept in the directory, or in the one that would be made there; empty when they can.
+/// It makes nothing, so that a start that ends before the database opens leaves nothing behind.
+std::string WhyNotUsable(const fs::path& directory) {
+    std::error_code error;
+    fs::path there = fs::absolute(directory, error);
+    bool toBeMade = false;
+    while (!fs::exists(there, error) && !error && there.has_relative_path()) {
+        // Where a link leads nowhere, as to a drive that is not mounted, nothing can be made.
+        if (fs::is_symlink(fs::symlink_status(there, error))) return Reason(ENOENT);
+        there = there.parent_path();
+        toBeMade = true;
+    }
+    if (error) return error.message();
+    if (!fs::is_directory(there, error)) return Reason(ENOTDIR);
+    const fs::directory_iterator entries(there, error);
+    if (error) return error.message();
+    // As /proc is: a folder that the system makes up, on no disk.
+    if (fs::space(there, error).capacity == 0 && !error) return MessageText(Msg::FolderOnNoDisk);
+    // Data that may not be changed are still worth looking at, but a folder without them is not.
+    const int refusal = os::WriteRefusal(there);
+    if (refusal != 0 && (toBeMade || entries == fs::directory_iterator())) return Reason(refusal);
+    return {};
 }
 
 /// Makes the directory unless it is there. Why it cannot be used; nothing when it can be opened.
@@ -71,17 +100,19 @@ void SetProgramDirectory(const fs::path& directory) {
 
 void InitDataDirectory(std::string_view subdirectory) {
     const std::string chosen = os::Environment("HVFILES").value_or("");
-    const std::error_code failure = chosen.empty() ? std::error_code() : WhyNotMade(chosen);
-    if (!chosen.empty() && !failure) return SetDataDirectory(chosen);
-    const fs::path other = ProgramFile(subdirectory.empty() ? "HVFILES" : subdirectory);
-    if (!failure) return SetDataDirectory(other);
-    // Made only when the user goes on with it, so that quitting leaves nothing behind.
-    dataDirectory = fs::absolute(other);
+    const std::string failure = chosen.empty() ? "" : WhyNotUsable(chosen);
+    // Either is made only by `MakeDataDirectory`, once the start goes on.
+    if (!chosen.empty() && failure.empty()) {
+        dataDirectory = fs::absolute(chosen);
+        return;
+    }
+    dataDirectory = fs::absolute(ProgramFile(subdirectory.empty() ? "HVFILES" : subdirectory));
+    if (failure.empty()) return;
     // A drive that is not mounted must not look like a database that has lost all its data.
     std::error_code ignored;
     QueueStartupNotice({Msg::DataFolderTitle,
                         MessageText(Msg::DataFolderUnusable, os::PathText(fs::absolute(chosen, ignored)),
-                                    failure.message(), os::PathText(dataDirectory)),
+                                    failure, os::PathText(dataDirectory)),
                         StartupChoice::GoOnOrQuit});
 }
 

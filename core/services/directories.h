@@ -15,9 +15,10 @@ void InitProgramDirectory();
 /// Loads the texts from the directory and deletes the temporary files of earlier runs. Failures are fatal.
 void SetProgramDirectory(const std::filesystem::path& directory);
 
-/// The directory that `HVFILES` names, if it exists or can be made; else `subdirectory` of the program's,
-/// and when `HVFILES` names one that cannot be used, a start-up notice asks whether to go on with that.
-/// The folder beside the program is then made only by `MakeDataDirectory`, once the user chose to go on.
+/// The directory that `HVFILES` names, if data can be kept in it or in the one that would be made there;
+/// else `subdirectory` of the program's, and when `HVFILES` names one that cannot be used, a start-up notice
+/// says why and asks whether to go on with that. Neither is made here but by `MakeDataDirectory`, once the
+/// start goes on to the database.
 void InitDataDirectory(std::string_view subdirectory = {});
 /// Takes the directory, and makes it unless it is there.
 void SetDataDirectory(const std::filesystem::path& directory);

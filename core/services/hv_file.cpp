@@ -118,6 +118,8 @@ bool THVFile::OpenNew(const fs::path& stem, std::optional<fs::perms> permissions
 bool THVFile::Close() {
     if (!stream_) return true;
     const bool flushed = Flush();
+    // A replacement that could not be flushed is gone already.
+    if (!stream_) return false;
     return (std::fclose(std::exchange(stream_, nullptr)) == 0 || Fail(FILE_ERR_CLOSE)) && flushed;
 }
 
@@ -230,6 +232,9 @@ bool THVFile::WriteCRC(std::int64_t position, std::int64_t start, std::int64_t e
 
 void THVFile::SetError(ErrorCode code) {
     lastError_ = code;
+    // A replacement that failed is never committed. It goes before the user is told, where the disk lets it,
+    // so that nothing of it stays behind should the program end while the box is up.
+    if (!replacement_.empty()) Discard();
     if (errors_ == FileErrors::Quiet) return;
     if (errors_ == FileErrors::Raise) RaiseErrorText(code, Msg::FileErrorTitle, FileErrorText(code, path_));
     ShowMessageText(Msg::FileErrorTitle, FileErrorText(code, path_));

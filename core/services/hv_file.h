@@ -85,7 +85,8 @@ public:
     std::optional<std::uint32_t> CalculateCRC(std::int64_t start, std::int64_t end = kToEnd);
     bool WriteCRC(std::int64_t position, std::int64_t start, std::int64_t end = kToEnd);
 
-    /// Treats a fault that the caller found in the content as one of the file's own.
+    /// Treats a fault that the caller found in the content as one of the file's own. Any failure closes a
+    /// replacement and removes it, before the user is told.
     void SetError(ErrorCode code);
 
     /// The last failure since the file was opened.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "core/services/error.h"
@@ -70,6 +71,8 @@ void LoadMessageTexts(const std::filesystem::path& path) {
 
     std::vector<std::string> loaded;
     std::string entry;
+    int entryStart = 0;  ///< The line on which the entry begins, from 1.
+    int entryLines = 0;
     int lineCount = 0;
     // Where the texts first part from the numbers of their closing lines, and how; the last line before that
     // which agrees with them.
@@ -79,9 +82,11 @@ void LoadMessageTexts(const std::filesystem::path& path) {
     for (std::string line; loaded.size() <= kMessageCount && std::getline(file, line); ++lineCount) {
         if (line.ends_with('\r')) line.pop_back();
         if (!line.starts_with('#')) {
+            if (entryLines++ == 0) entryStart = lineCount + 1;
             entry += line + '\n';
             continue;
         }
+        const int linesClosed = std::exchange(entryLines, 0);
         if (!entry.empty()) {
             entry.pop_back();
             std::ranges::replace(entry, '^', kLayoutMark);
@@ -99,9 +104,12 @@ void LoadMessageTexts(const std::filesystem::path& path) {
         brokenAt = lineCount + 1;
         broken = "Text " + std::to_string(number) + " should end on that line, but the lines up to it hold " +
                  std::to_string(count) + " texts";
-        broken += agreedAt == 0
+        // Too few texts, the last of several lines: most likely two that lost the closing line between them,
+        // which is then missing after the first line of the two.
+        const int wrongAfter = number > count && linesClosed > 1 ? entryStart : agreedAt;
+        broken += wrongAfter == 0
                       ? "."
-                      : ":\na line is missing or extra after line " + std::to_string(agreedAt) + ".";
+                      : ":\na line is missing or extra after line " + std::to_string(wrongAfter) + ".";
     }
     if (brokenAt > 0) FailToRead(path, brokenAt, broken);
     if (loaded.size() != kMessageCount)

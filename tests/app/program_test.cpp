@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QMessageBox>
 
@@ -7,11 +8,13 @@
 #include "core/services/directories.h"
 #include "platform/kit/event_queue.h"
 #include "platform/kit/window_manager.h"
+#include "platform/os/write_access.h"
 #include "shell/hv_frame.h"
 #include "shell/tool_bar.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/driver/driver.h"
 #include "tests/support/driver/screen_reader.h"
+#include "tests/support/process.h"
 #include "ui/controls/button.h"
 #include "ui/modal_window.h"
 
@@ -90,7 +93,7 @@ TEST(Program, DoesNotStartOrSaveWithAFileMissing) {
     app.ExpectBox("daybtmp.dat is missing from the folder " + (app.temp / "program").string());
     EXPECT_EQ(app.ExitCode(), 1);
     EXPECT_FALSE(fs::exists(app.temp / "program/PREF.DAT"));
-    EXPECT_TRUE(fs::is_empty(app.temp / "data"));
+    EXPECT_FALSE(fs::exists(app.temp / "data")) << "a start that ended makes no data folder";
 }
 
 TEST(Program, DoesNotStartWithDamagedButtonPictures) {
@@ -104,6 +107,7 @@ TEST(Program, DoesNotStartWithDamagedButtonPictures) {
                   " is damaged. Please install Halvora Deluxe again.");
     EXPECT_EQ(app.ExitCode(), 1);
     EXPECT_FALSE(fs::exists(app.temp / "program/PREF.DAT"));
+    EXPECT_FALSE(fs::exists(app.temp / "data"));
 }
 
 TEST(Program, SaysWhyItCannotUseTheDataFolderAndLetsTheUserQuit) {
@@ -125,6 +129,73 @@ TEST(Program, SaysWhyItCannotUseTheDataFolderAndLetsTheUserQuit) {
     EXPECT_TRUE(fs::exists(other / "NAME.DAT"));
 }
 
+/// Locks a folder against changes, for root too, until the end of the scope; false if the system does not let
+/// the test.
+class LockedFolder {
+public:
+    explicit LockedFolder(fs::path folder) : folder_(std::move(folder)) {
+        fs::create_directories(folder_);
+        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        if (geteuid() == 0) Process({"chattr", "+i", folder_.string()}).Wait();
+    }
+    ~LockedFolder() {
+        if (geteuid() == 0) Process({"chattr", "-i", folder_.string()}).Wait();
+        fs::permissions(folder_, fs::perms::owner_all);
+    }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+
+    /// Why it cannot be written, as the system says it.
+    std::string Refusal() const {
+        const int refusal = os::WriteRefusal(folder_);
+        return refusal ? std::error_code(refusal, std::generic_category()).message() : "";
+    }
+
+private:
+    fs::path folder_;
+};
+
+TEST(Program, NamesTheDataFolderThatCannotBeUsedAndWhy) {
+    Driver app(Driver::kNotStarted);
+    WriteFile(app.temp / "plain", "");
+    fs::create_symlink(app.temp / "unmounted", app.temp / "link");
+    const LockedFolder locked(app.temp / "locked");
+    const std::string notAFolder = std::error_code(ENOTDIR, std::generic_category()).message();
+    std::vector<std::pair<fs::path, std::string>> cases{
+        {app.temp / "plain", notAFolder},
+        {app.temp / "plain/data", notAFolder},
+        {app.temp / "link/data", std::error_code(ENOENT, std::generic_category()).message()},
+        {"/proc", "It is on no disk, so nothing can be kept in it"},
+        {"/proc/halvora", "It is on no disk, so nothing can be kept in it"},
+    };
+    if (!locked.Refusal().empty()) {
+        cases.emplace_back(app.temp / "locked", locked.Refusal());
+        cases.emplace_back(app.temp / "locked/data", locked.Refusal());
+    }
+    for (const auto& [folder, reason] : cases) {
+        setenv("HVFILES", folder.c_str(), 1);
+        app.Start();
+        app.ExpectBox("Data Folder Not Available The data folder that HVFILES names cannot be used: " +
+                          folder.string() + " (" + reason + ")",
+                      "Quit");
+        EXPECT_EQ(app.ExitCode(), 0) << folder;
+    }
+    EXPECT_FALSE(fs::exists(app.temp / "program/HVFILES"));
+}
+
+TEST(Program, SaysHowMuchRoomTheStartNeedsOnTheDiskOfTheDataFolder) {
+    Driver app(Driver::kNotStarted);
+    LimitFreeDiskSpace(100 * 1024);
+    app.Start();
+    LimitFreeDiskSpace(std::nullopt);
+    app.ExpectBox(
+        "Not Enough Disk Space There is not enough room to start Halvora Deluxe on the disk of the "
+        "data folder " +
+        (app.temp / "data").string() + " Free: 100 KB. Needed: 488 KB.");
+    EXPECT_EQ(app.ExitCode(), 1);
+    EXPECT_FALSE(fs::exists(app.temp / "data"));
+}
+
 TEST(Program, TellsOfADamagedSettingsFileAndKeepsIt) {
     Driver app([] { Config().settings.companyName = "Corner Bakery"; });
     app.Exit();
@@ -138,6 +209,42 @@ TEST(Program, TellsOfADamagedSettingsFileAndKeepsIt) {
     EXPECT_EQ(ReadFile(app.temp / "data/SETTINGS-DAMAGED1.DAT"), cut);
     app.Start();
     EXPECT_EQ(app.Box(), "");
+}
+
+TEST(Program, TellsOfAMissingSettingsFileOnlyBesideRecords) {
+    Driver app(Driver::kNotStarted);
+    app.Start();
+    EXPECT_EQ(app.Box(), "") << "a new database has no settings yet";
+    app.Run([] {
+        AddPerson("Ada", "Lind");
+        Config().SetFirstDayOfWeek(0);
+    });
+    app.Exit();
+    const fs::path settings = app.temp / "data/SETTINGS.DAT";
+    fs::remove(settings);
+    app.Start();
+    app.ExpectBox(
+        "Settings File Missing The settings file " + settings.string() +
+        " is missing, though the database in its folder holds records. Halvora Deluxe starts with "
+        "the default settings: the week begins on Monday, breaks are scheduled automatically, and "
+        "there is no company name. Check them on the General card of the Settings window. When you quit, "
+        "they are saved as the settings of this database.");
+    EXPECT_EQ(Config().settings, tSettings{});
+    app.Exit();
+    app.Start();
+    EXPECT_EQ(app.Box(), "");
+    app.Exit();
+
+    // Nor can they be saved where nothing may be written.
+    fs::remove(settings);
+    const LockedFolder locked(app.temp / "data");
+    if (locked.Refusal().empty()) return;
+    app.Start();
+    EXPECT_EQ(app.Box().find("When you quit"), std::string::npos) << app.Box();
+    app.ExpectBox("Settings File Missing");
+    app.ExpectBox("Your data can be looked at, but not changed");
+    app.Exit();
+    EXPECT_FALSE(fs::exists(settings));
 }
 
 TEST(Program, NeedsTheReportTemplates) {

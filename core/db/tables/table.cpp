@@ -134,6 +134,31 @@ int TTable::RecordCount() const {
     return static_cast<int>(count);
 }
 
+namespace {
+
+struct tTableCensus {
+    std::vector<TableKind> missing;  ///< Of those that are not counted anew.
+    bool holdsRecords = false;
+};
+
+/// Looks at the data files alone, which changes nothing and rebuilds no index.
+tTableCensus TakeCensus() {
+    tTableCensus census;
+    for (const TableKind kind : kTableKinds) {
+        const tTableDefinition& definition = DefinitionOf(kind);
+        isam::FileNumber file = 0;
+        const Result opened = Isam().OPNFIL(definition.name, definition.file, file);
+        if (opened != Result::NoSuchFile) {
+            census.holdsRecords = HoldsRecords(opened, file) || census.holdsRecords;
+        } else if (!IsCountedAnew(definition)) {
+            census.missing.push_back(kind);
+        }
+    }
+    return census;
+}
+
+}  // namespace
+
 std::vector<TableKind> LostTables() {
     const auto present = [](TableKind kind) {
         std::error_code error;
@@ -141,22 +166,12 @@ std::vector<TableKind> LostTables() {
         return !error && size > 0;
     };
     if (std::ranges::all_of(kTableKinds, present)) return {};
+    tTableCensus census = TakeCensus();
+    return census.holdsRecords ? std::move(census.missing) : std::vector<TableKind>{};
+}
 
-    // The data files alone, which changes nothing and rebuilds no index.
-    std::vector<TableKind> missing;
-    bool holdsRecords = false;
-    for (const TableKind kind : kTableKinds) {
-        const tTableDefinition& definition = DefinitionOf(kind);
-        isam::FileNumber file = 0;
-        const Result opened = Isam().OPNFIL(definition.name, definition.file, file);
-        if (opened != Result::NoSuchFile) {
-            holdsRecords = HoldsRecords(opened, file) || holdsRecords;
-        } else if (!IsCountedAnew(definition)) {
-            missing.push_back(kind);
-        }
-    }
-    if (!holdsRecords) missing.clear();
-    return missing;
+bool TablesHoldRecords() {
+    return TakeCensus().holdsRecords;
 }
 
 bool TTable::WantsDefault() const {

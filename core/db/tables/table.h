@@ -175,6 +175,10 @@ int CountTableRecords(TableKind kind);
 /// are counted anew. It changes no file, and leaves every table closed.
 std::vector<TableKind> LostTables();
 
+/// Whether any table's data file holds a record, or may: one that cannot be read might. It changes no file,
+/// and leaves every table closed.
+bool TablesHoldRecords();
+
 /// What the disk must have free beyond the records that are about to be added.
 inline constexpr std::uint64_t kDiskSpaceMargin = 25'600;
 

@@ -9,6 +9,7 @@
 #include "core/services/directories.h"
 #include "core/services/hv_file.h"
 #include "tests/support/core_fixture.h"
+#include "tests/support/fault_injection.h"
 #include "tests/support/file_size_limit.h"
 #include "texts/services.h"
 
@@ -96,8 +97,51 @@ TEST_F(FileTest, AReplacementThatFailsLeavesTheEarlierFile) {
     EXPECT_EQ(error, FILE_ERR_DISK_FULL);
     EXPECT_EQ(ReadFile(target), "earlier");
     EXPECT_EQ(std::distance(fs::directory_iterator(DataDirectory()), {}), 1);
+
+    THVFile quiet(target, FileErrors::Quiet);
+    quiet.Open(FileMode::Replace);
+    quiet.Write(std::string(200, 'x'));
+    {
+        const test::FileSizeLimit limit(100);
+        EXPECT_FALSE(quiet.Close());
+    }
+    EXPECT_FALSE(quiet.Commit());
+    EXPECT_EQ(std::distance(fs::directory_iterator(DataDirectory()), {}), 1);
     replace("later");
     EXPECT_EQ(ReadFile(target), "later");
+}
+
+/// Ends the process when a box comes up, as a program that dies before its user has read it.
+class EndingAtTheBox : public test::ScriptedPrompter {
+public:
+    int RunMessageDialog(const MessageBox&) override { std::_Exit(0); }
+};
+
+/// Runs in the child: a replacement of the file that `HV_REPLACED` names, under the parent's fault.
+TEST_F(FileTest, DISABLED_ReplacesUnderFault) {
+    EndingAtTheBox ending;
+    SetPrompter(&ending);
+    const ScopeExit restore([this] { SetPrompter(&prompter); });
+    THVFile file(std::getenv("HV_REPLACED"));
+    test::UnderFault([&] {
+        file.Open(FileMode::Replace);
+        file.Write(std::string(100'000, 'x'));
+        file.Commit();
+    });
+}
+
+TEST_F(FileTest, AReplacementThatFailsIsRemovedBeforeTheUserIsTold) {
+    const fs::path target = temp / "backups/x.HVB";
+    fs::create_directories(target.parent_path());
+    WriteFile(target, "earlier");
+    for (const char* calls : {"write", "fsync", "rename"}) {
+        const test::ChildRun run =
+            test::RunUnderFault("FileTest.DISABLED_ReplacesUnderFault", {.calls = calls, .at = 1},
+                                {"HV_REPLACED=" + target.string()});
+        EXPECT_EQ(run.exitCode, 0) << calls;
+        EXPECT_EQ(ReadFile(target), "earlier") << calls;
+        EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1) << calls;
+    }
 }
 
 /// The names of the plain files, and apart from them the links, in a folder.

@@ -54,9 +54,10 @@ TEST_F(TextTest, ADamagedTextFileNamesTheLineWhereItsNumberingBreaks) {
         {999,
          "(line 1000)\nText 500 should end on that line, but the lines up to it hold 499 texts:\n"
          "a line is missing or extra after line 999."},
+        // Texts 500 and 501 run together, on lines 1000 and 1001.
         {1000,
          "(line 1002)\nText 501 should end on that line, but the lines up to it hold 500 texts:\n"
-         "a line is missing or extra after line 999."},
+         "a line is missing or extra after line 1000."},
         {2008, "(line 2008)\nThe file should hold 1004 texts, but it holds 1003."},
     };
     for (const auto& each : cases) {

@@ -33,10 +33,6 @@ std::string TViewManager::RefusedCharacterNote(std::string_view letter, bool pas
     return MessageText(pasted ? Msg::PasteNotStored : Msg::CharacterNotStored, letter);
 }
 
-void TViewManager::OnPressLost(kit::Object& object) {
-    if (object.Name() == kAddShiftUpdateName && object.IsEnabled()) BroadcastChange(NOTE_ADD_SHIFT_UPDATE);
-}
-
 void TViewManager::OnHelpKey(int context) {
     Shell().RequestHelp(context);
 }

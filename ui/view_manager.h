@@ -20,7 +20,6 @@ public:
     std::string RefusedCharacterNote(std::string_view letter, bool pasted) const override;
 
 protected:
-    void OnPressLost(kit::Object& object) override;
     void OnHelpKey(int context) override;
 
 private:
@@ -28,9 +27,6 @@ private:
 
     bool keyToggle_ = false;
 };
-
-/// The name of the Add Shift window's update button, whose click counts even when a box interrupted it.
-inline constexpr char kAddShiftUpdateName[] = "SchedUpd";
 
 /// The one window manager, which must exist.
 TViewManager& WindowManager();

@@ -262,26 +262,23 @@ const WindowManager::Entry* WindowManager::EntryOf(const Object& window) const {
 }
 
 bool WindowManager::MayLeaveFor(Object* target) {
-    return AskToLeave({.target = target}) == Leave::Allowed;
+    return AskToLeave({.target = target});
 }
 
 bool WindowManager::MayStay() {
-    return AskToLeave(kStaying) == Leave::Allowed;
+    return AskToLeave(kStaying);
 }
 
-WindowManager::Leave WindowManager::AskToLeave(const LeaveQuery& query) {
+bool WindowManager::AskToLeave(const LeaveQuery& query) {
     Window* active = ActiveWindow();
-    if (!active || active == asked_ || (query.target && !NeedsLeaveQuery(*query.target)))
-        return Leave::Allowed;
+    if (!active || active == asked_ || (query.target && !NeedsLeaveQuery(*query.target))) return true;
 
     struct Restore {
         const Window*& variable;
         const Window* value;
         ~Restore() { variable = value; }
     } restore{asked_, std::exchange(asked_, active)};
-    const int boxesBefore = boxesOpened_;
-    if (!active->AskLeave(query)) return Leave::Refused;
-    return boxesOpened_ == boxesBefore ? Leave::Allowed : Leave::Interrupted;
+    return active->AskLeave(query);
 }
 
 bool WindowManager::NeedsLeaveQuery(const Object& target) const {
@@ -353,9 +350,8 @@ EventType WindowManager::DeliverPress(const tKitEvent& event) {
     Object* view = dynamic_cast<Window*>(target.Get()) ? target.Get() : target->Parent();
     view->Event({.type = WM_MOUSEACTIVATE, .window = target});
     const LeaveQuery query{.target = target.Get(), .staying = exists() && !MovesFocus(*target.Get())};
-    const Leave leave = exists() ? AskToLeave(query) : Leave::Refused;
-    if (leave == Leave::Interrupted && exists()) OnPressLost(*target.Get());
-    if (leave != Leave::Allowed || !exists()) return drop();
+    // A box that the query showed, such as one that let the user discard an entry, does not cancel the press.
+    if (!exists() || !AskToLeave(query) || !exists()) return drop();
 
     if (Window& top = TopWindowOf(*target.Get()); &top != KeyboardWindow()) Activate(top);
     const int boxesBefore = boxesOpened_;
@@ -428,9 +424,7 @@ bool WindowManager::HandleStandardKey(const tKitEvent& event, Object& focus) {
 
 void WindowManager::StepFocus(Object& focus, bool forwards) {
     const ObjectRef next = Focus::NextStop(focus, forwards);
-    if (!next || AskToLeave({.target = next.Get()}) == Leave::Refused || !next ||
-        !Focus::IsReachable(*next.Get()))
-        return;
+    if (!next || !AskToLeave({.target = next.Get()}) || !next || !Focus::IsReachable(*next.Get())) return;
     if (auto* field = dynamic_cast<LineEdit*>(next.Get())) field->SelectAll();
     next->SetFocus();
 }

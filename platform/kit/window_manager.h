@@ -18,9 +18,10 @@ enum class Modality : std::uint8_t {
 };
 
 /// Keeps the top-level windows and delivers events to their objects. It asks the active window's leave query
-/// before a press or Tab, and drops the action on a refusal. A press that leaves the focus where it is, as
-/// on a menu bar, a title bar or a button that takes no focus, only asks it to store what was typed. One
-/// exists at a time.
+/// before a press or Tab, and drops the action on a refusal; once the query allows it, the action goes on,
+/// also after a box in which the user answered it. A press that leaves the focus where it is, as on a menu
+/// bar, a title bar or a button that takes no focus, only asks it to store what was typed. One exists at a
+/// time.
 class WindowManager {
 public:
     WindowManager();
@@ -69,7 +70,7 @@ public:
     bool IsBlocked(const Window& window) const;
 
     /// Asks the active window whether the user may go to `target` (null: another window). False when it
-    /// refuses, and also when it showed a box to answer, as the user's action is then out of date.
+    /// refuses.
     bool MayLeaveFor(Object* target);
     /// The same for a menu that opens or a command that runs where the focus is: the active window stores
     /// what was typed.
@@ -83,14 +84,11 @@ public:
     }
 
 protected:
-    /// A press on the object was dropped only because the leave query showed a box.
-    virtual void OnPressLost(Object& /*object*/) {}
     /// No object took the F1 key. The context is 0 when none is set.
     virtual void OnHelpKey(int /*context*/) {}
 
 private:
     friend class BoxLoop;
-    enum class Leave : std::uint8_t { Allowed, Interrupted, Refused };
     struct Entry {
         Window* window;
         Modality modality;
@@ -103,7 +101,7 @@ private:
     bool BringToFront(Window& window);
     void ShowFrontWindow();
     void ShowBlockingWindow();
-    Leave AskToLeave(const LeaveQuery& query);
+    bool AskToLeave(const LeaveQuery& query);
     bool NeedsLeaveQuery(const Object& target) const;
     EventType Dispatch(const tKitEvent& event);
     EventType DeliverToAll(const tKitEvent& event);

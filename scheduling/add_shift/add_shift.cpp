@@ -139,7 +139,6 @@ void TAddShift::Notify(const ChangeNote& note) {
 
     switch (note.Code()) {
         case NOTE_SCHED_COMMAND: return FollowScheduler();
-        case NOTE_ADD_SHIFT_UPDATE: return UpdateTypical();
         case NOTE_CODE_REMOVED:
             if (note.As<tCodeNote>().kind == LBL_SCHED) LoadRecords();
             return;

@@ -99,6 +99,13 @@ bool MovesFocus(Object& object) {
            (!owner.IsCurrent() && Focus::IsReachable(owner));
 }
 
+/// Whether an object lies on a frame around document windows, outside them, as its menu bar and tool bar do:
+/// a press there only opens a menu or sends a command, which asks for itself.
+bool IsOnFrame(Object& object) {
+    Window& top = TopWindowOf(object);
+    return &object.OwningWindow() == &top && top.InputWindow() != &top;
+}
+
 void FocusClicked(Object& object) {
     if (auto* menuBar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
         menuBar && !menuBar->underMouse())
@@ -265,8 +272,8 @@ bool WindowManager::MayLeaveFor(Object* target) {
     return AskToLeave({.target = target});
 }
 
-bool WindowManager::MayStay() {
-    return AskToLeave(kStaying);
+bool WindowManager::MayOpenMenu() {
+    return AskToLeave(kKeepingEdit);
 }
 
 bool WindowManager::AskToLeave(const LeaveQuery& query) {
@@ -349,7 +356,9 @@ EventType WindowManager::DeliverPress(const tKitEvent& event) {
 
     Object* view = dynamic_cast<Window*>(target.Get()) ? target.Get() : target->Parent();
     view->Event({.type = WM_MOUSEACTIVATE, .window = target});
-    const LeaveQuery query{.target = target.Get(), .staying = exists() && !MovesFocus(*target.Get())};
+    const bool staying = exists() && !MovesFocus(*target.Get());
+    const LeaveQuery query{
+        .target = target.Get(), .staying = staying, .keepsEditing = staying && IsOnFrame(*target.Get())};
     // A box that the query showed, such as one that let the user discard an entry, does not cancel the press.
     if (!exists() || !AskToLeave(query) || !exists()) return drop();
 
@@ -416,7 +425,7 @@ bool WindowManager::HandleStandardKey(const tKitEvent& event, Object& focus) {
     if (!found) {
         // As for a click on the menu bar, the query comes before Qt has begun to open anything.
         const ObjectRef alive = &focus;
-        return OpensPullDown(event, focus) && (!MayStay() || !alive);
+        return OpensPullDown(event, focus) && (!MayOpenMenu() || !alive);
     }
     if (const ObjectRef alive = found; MayLeaveFor(found) && alive) found->Click();
     return true;

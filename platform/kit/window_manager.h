@@ -20,8 +20,8 @@ enum class Modality : std::uint8_t {
 /// Keeps the top-level windows and delivers events to their objects. It asks the active window's leave query
 /// before a press or Tab, and drops the action on a refusal; once the query allows it, the action goes on,
 /// also after a box in which the user answered it. A press that leaves the focus where it is, as on a menu
-/// bar, a title bar or a button that takes no focus, only asks it to store what was typed. One exists at a
-/// time.
+/// bar, a title bar or a button that takes no focus, only asks it to store what was typed; on the menu bar or
+/// the tool bar of a frame around document windows, an edit under way also goes on. One exists at a time.
 class WindowManager {
 public:
     WindowManager();
@@ -72,9 +72,9 @@ public:
     /// Asks the active window whether the user may go to `target` (null: another window). False when it
     /// refuses.
     bool MayLeaveFor(Object* target);
-    /// The same for a menu that opens or a command that runs where the focus is: the active window stores
-    /// what was typed.
-    bool MayStay();
+    /// The same for a menu that opens where the focus is: the active window stores what was typed, and an
+    /// edit under way goes on.
+    bool MayOpenMenu();
 
     /// The note that a text field shows when it refuses a character that program text cannot hold, with
     /// `letter` where the character is to be named; `pasted` when it came with a paste, of which nothing went

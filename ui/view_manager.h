@@ -12,7 +12,8 @@ class TView;
 class TViewManager : public kit::WindowManager {
 public:
     /// Enter and Escape first ask the active window's leave query, and then go to that window if it has
-    /// `UF_WANTS_ENTER` or `UF_WANTS_ESCAPE`. Shift+F8 flips the key toggle state.
+    /// `UF_WANTS_ENTER` or `UF_WANTS_ESCAPE`. An Enter that ends what was typed into a grid's cell goes no
+    /// further, to no window and no default button. Shift+F8 flips the key toggle state.
     EventType Event(const tKitEvent& event) override;
 
     bool KeyToggleState() const { return keyToggle_; }

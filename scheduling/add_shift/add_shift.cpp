@@ -183,8 +183,7 @@ void TAddShift::Idle() {
 
 void TAddShift::OnEnterKey() {
     if (hoursCmd_.HasSelection()) return options_.ScheduleButton().Press();
-    // The Enter that ends a typed time must not also overwrite the typical week.
-    if (!Cells().JustCommitted()) options_.UpdateButton().Press();
+    options_.UpdateButton().Press();
 }
 
 void TAddShift::DoCommand(CommandId command, const Payload& data) {

@@ -117,7 +117,10 @@ void THVWindow::SetInnerSize(Size inner) {
 
 EventType THVWindow::HandleCommand(CommandId command, const Payload& data) {
     const bool byUser = command != CMD_REFRESH_EDIT && !data.As<PullDownRefresh>();
-    if (byUser && !AskLeave(kit::kStaying)) return EV_LEAVE_REFUSED;
+    // The Edit pull-down shows, and Undo takes back, the last step of an edit that is still under way. The
+    // other pull-downs end it, so that their commands find it written.
+    const bool keepsEdit = command == CMD_EDIT_MENU || command == CMD_UNDO;
+    if (byUser && !AskLeave(keepsEdit ? kit::kKeepingEdit : kit::kStaying)) return EV_LEAVE_REFUSED;
     DoCommand(command, data);
     if (byUser) Coach().NotifyCommand(command, data);
     return EV_COMMAND;

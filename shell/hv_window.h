@@ -14,7 +14,8 @@ namespace hv {
 /// `Width()`, `Height()`. See shell/document_windows.h for opening and closing.
 ///
 /// Every command but `CMD_REFRESH_EDIT` and a `PullDownRefresh` first asks `MayLeave`, staying: a command
-/// that leaves the window, or what it shows, asks again as it does so. Before a command,
+/// that leaves the window, or what it shows, asks again as it does so. The Edit pull-down and Undo keep an
+/// edit that is under way, such as a grid's row. Before a command,
 /// `DoCommand` gets the id of its pull-down (`CMD_EDIT_MENU`...), to gray or check items; the command of a
 /// gray item is not sent.
 class THVWindow : public TView {

@@ -3,10 +3,21 @@
 #include "core/services/messages.h"
 #include "platform/kit/text_control.h"
 #include "texts/controls.h"
+#include "ui/grid/ed_string.h"
+#include "ui/grid/edit_data.h"
 #include "ui/view.h"
 #include "ui/view_hooks.h"
 
 namespace hv {
+namespace {
+
+/// The grid whose cell editor has the focus, while the edit holds typing; else null.
+TEditData* GridTypedInto(kit::Object* focus) {
+    auto* grid = dynamic_cast<TEdString*>(focus) ? dynamic_cast<TEditData*>(focus->Parent()) : nullptr;
+    return grid && grid->HasTyping() ? grid : nullptr;
+}
+
+}  // namespace
 
 EventType TViewManager::Event(const tKitEvent& event) {
     if (event.IsKeyDown(Key::Enter)) return HandleDialogKey(event, EV_KEY_ENTER, UF_WANTS_ENTER);
@@ -23,7 +34,12 @@ EventType TViewManager::HandleDialogKey(const tKitEvent& event, EventType key, k
     const bool startsLine = key == EV_KEY_ENTER && dynamic_cast<kit::TextEdit*>(FocusObject());
     if (!active || startsLine || KeyboardWindow() != First()) return WindowManager::Event(event);
 
+    const kit::ObjectRef typedInto = key == EV_KEY_ENTER ? GridTypedInto(FocusObject()) : nullptr;
     if (!active->AskLeave(kit::kStaying) || !active) return EV_LEAVE_REFUSED;
+    // The Enter that ends what was typed into a cell ends only that; the user has yet to see what it gave.
+    if (auto* grid = static_cast<TEditData*>(typedInto.Get()))
+        return grid->EndEdit() ? key : EV_LEAVE_REFUSED;
+    if (typedInto.IsGone()) return key;
     if (!active->HasFlag(wanted)) return WindowManager::Event(event);
     if (!event.repeat) active->Event({.type = key, .window = active});
     return key;
@@ -31,10 +47,6 @@ EventType TViewManager::HandleDialogKey(const tKitEvent& event, EventType key, k
 
 std::string TViewManager::RefusedCharacterNote(std::string_view letter, bool pasted) const {
     return MessageText(pasted ? Msg::PasteNotStored : Msg::CharacterNotStored, letter);
-}
-
-void TViewManager::OnPressLost(kit::Object& object) {
-    if (object.Name() == kAddShiftUpdateName && object.IsEnabled()) BroadcastChange(NOTE_ADD_SHIFT_UPDATE);
 }
 
 void TViewManager::OnHelpKey(int context) {

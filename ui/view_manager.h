@@ -12,7 +12,8 @@ class TView;
 class TViewManager : public kit::WindowManager {
 public:
     /// Enter and Escape first ask the active window's leave query, and then go to that window if it has
-    /// `UF_WANTS_ENTER` or `UF_WANTS_ESCAPE`. Shift+F8 flips the key toggle state.
+    /// `UF_WANTS_ENTER` or `UF_WANTS_ESCAPE`. An Enter that ends what was typed into a grid's cell goes no
+    /// further, to no window and no default button. Shift+F8 flips the key toggle state.
     EventType Event(const tKitEvent& event) override;
 
     bool KeyToggleState() const { return keyToggle_; }
@@ -20,7 +21,6 @@ public:
     std::string RefusedCharacterNote(std::string_view letter, bool pasted) const override;
 
 protected:
-    void OnPressLost(kit::Object& object) override;
     void OnHelpKey(int context) override;
 
 private:
@@ -28,9 +28,6 @@ private:
 
     bool keyToggle_ = false;
 };
-
-/// The name of the Add Shift window's update button, whose click counts even when a box interrupted it.
-inline constexpr char kAddShiftUpdateName[] = "SchedUpd";
 
 /// The one window manager, which must exist.
 TViewManager& WindowManager();

@@ -38,7 +38,6 @@ enum NoteCode : std::uint16_t {
     NOTE_SCHED_GOTO_DATE = 670,
     NOTE_ONLY_SELECTED_SHOWN = 850,
     NOTE_ONLY_SELECTED_REFUSED = 851,
-    NOTE_ADD_SHIFT_UPDATE = 860,
 
     // People.
     NOTE_PERSON_REMOVED = 140,  ///< the name record and its flags

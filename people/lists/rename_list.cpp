@@ -67,7 +67,7 @@ TRenameList::TRenameList()
     Arrange(table_, kShownRows, {"Rename", MBR_PROCEED}, {"Cancel", MBR_CANCEL});
 }
 
-// Cancel and Escape drop what is being typed unchecked. Enter goes on to the Rename button, which asks again.
+// Cancel and Escape drop what is being typed unchecked; the Rename button asks again.
 bool TRenameList::MayLeave(const kit::LeaveQuery& query) {
     return !query.target || query.target == &CancelButton() || TGridDialog::MayLeave(query);
 }

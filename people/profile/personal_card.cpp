@@ -188,9 +188,11 @@ bool TPersonalCard::OfferToDiscard() {
         left_->LastName().SetFocus();
         return false;
     }
-    // A stored person in its place would take what is typed next for the new one.
-    SetPerson(name_.Current().group, kBlankPerson);
-    left_->FirstName().SetFocus();
+    // The window goes to a stored person at once, so that what the user was leaving for, such as another
+    // card of the window, finds one.
+    changed_ = false;
+    name_.SetNoteMode(NoteMode::Immediate);
+    name_.DoDelete();
     return true;
 }
 

@@ -43,7 +43,7 @@ private:
     template <typename Command>
     bool StoreChange(Command& command);
     /// Asks whether to go on with a new person who has no last name yet. True if the user discards what was
-    /// entered: the card then shows a blank new person again, with the focus in the first name.
+    /// entered: the new person is dropped, and the window shows its first person.
     bool OfferToDiscard();
 
     /// The command whose last operation can be undone; if there is none, any of them.

@@ -75,7 +75,8 @@ enum EventType : std::int16_t {
     EV_KEY_TOGGLE = 17092,       ///< Shift+F8.
     EV_KEY_RELEASED = 17095,     ///< An arrow key or Tab was released.
     EV_GRID_REPLAY_KEY = 17097,  ///< A grid repeats a key after closing its editor.
-    EV_LEAVE_QUERY = 17100,      ///< May the window be left? `object`: for whom, or null. `code`: 1 staying.
+    EV_LEAVE_QUERY = 17100,      ///< May the window be left? `object`: for whom, or null. `code`: 1 staying,
+                                 ///< 3 staying and keeping an edit.
     EV_LEAVE_REFUSED = 17110,    ///< The answer "no" to it.
     EV_END_MODAL = 17210,        ///< Ends the loop of the modal window `object`.
     EV_IMPORT_ASSIGN = 17711,    ///< Private to the import window.

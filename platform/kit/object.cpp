@@ -14,6 +14,9 @@ namespace hv::kit {
 namespace {
 
 constexpr char kOwnerProperty[] = "kitObject";
+// The bits of a leave query's code.
+constexpr int kStayingBit = 1;
+constexpr int kKeepsEditingBit = 2;
 
 std::deque<std::unique_ptr<Object>> doomed;
 
@@ -66,9 +69,12 @@ EventType Object::Event(const tKitEvent& event) {
         case WM_SETFOCUS: OnFocusGained(event.object.Get()); break;
         case WM_KILLFOCUS: OnFocusLost(event.object.Get()); break;
         case WM_TIMER: OnTimer(event.code); break;
-        case EV_LEAVE_QUERY:
-            return MayLeave({.target = event.object.Get(), .staying = event.code != 0}) ? EV_LEAVE_QUERY
-                                                                                        : EV_LEAVE_REFUSED;
+        case EV_LEAVE_QUERY: {
+            const LeaveQuery query{.target = event.object.Get(),
+                                   .staying = (event.code & kStayingBit) != 0,
+                                   .keepsEditing = (event.code & kKeepsEditingBit) != 0};
+            return MayLeave(query) ? EV_LEAVE_QUERY : EV_LEAVE_REFUSED;
+        }
         case WM_MOUSEWHEEL: return OnWheel(event.code) ? event.type : EV_UNHANDLED;
         default: return HandleKey(event) ? event.type : EV_UNHANDLED;
     }
@@ -178,8 +184,8 @@ void Object::TakeFocus() {
 }
 
 bool Object::AskLeave(const LeaveQuery& query) {
-    const tKitEvent event{
-        .type = EV_LEAVE_QUERY, .code = query.staying, .window = this, .object = query.target};
+    const int code = (query.staying ? kStayingBit : 0) | (query.keepsEditing ? kKeepsEditingBit : 0);
+    const tKitEvent event{.type = EV_LEAVE_QUERY, .code = code, .window = this, .object = query.target};
     return Event(event) != EV_LEAVE_REFUSED;
 }
 

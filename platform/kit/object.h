@@ -20,9 +20,13 @@ struct LeaveQuery {
     /// The user goes nowhere, as when a menu opens or a command runs: what was typed is stored, and only what
     /// cannot be stored refuses. A command that then leaves asks again as it does so.
     bool staying = false;
+    /// Staying only to open a menu or to undo: an edit that spans several fields, as a row of a grid does,
+    /// stores what its field holds and goes on, so that Undo can take back the last field.
+    bool keepsEditing = false;
 };
 
 inline constexpr LeaveQuery kStaying{.staying = true};
+inline constexpr LeaveQuery kKeepingEdit{.staying = true, .keepsEditing = true};
 
 /// How the kit and the views treat an object.
 enum UserFlag : std::uint16_t {

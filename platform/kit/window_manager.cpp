@@ -149,6 +149,13 @@ bool MovesFocus(Object& object) {
            (!owner.IsCurrent() && Focus::IsReachable(owner));
 }
 
+/// Whether an object lies on a frame around document windows, outside them, as its menu bar and tool bar do:
+/// a press there only opens a menu or sends a command, which asks for itself.
+bool IsOnFrame(Object& object) {
+    Window& top = TopWindowOf(object);
+    return &object.OwningWindow() == &top && top.InputWindow() != &top;
+}
+
 void FocusClicked(Object& object) {
     if (auto* menuBar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
         menuBar && !menuBar->underMouse())
@@ -360,26 +367,23 @@ const WindowManager::Entry* WindowManager::EntryOf(const Object& window) const {
 }
 
 bool WindowManager::MayLeaveFor(Object* target) {
-    return AskToLeave({.target = target}) == Leave::Allowed;
+    return AskToLeave({.target = target});
 }
 
-bool WindowManager::MayStay() {
-    return AskToLeave(kStaying) == Leave::Allowed;
+bool WindowManager::MayOpenMenu() {
+    return AskToLeave(kKeepingEdit);
 }
 
-WindowManager::Leave WindowManager::AskToLeave(const LeaveQuery& query) {
+bool WindowManager::AskToLeave(const LeaveQuery& query) {
     Window* active = ActiveWindow();
-    if (!active || active == asked_ || (query.target && !NeedsLeaveQuery(*query.target)))
-        return Leave::Allowed;
+    if (!active || active == asked_ || (query.target && !NeedsLeaveQuery(*query.target))) return true;
 
     struct Restore {
         const Window*& variable;
         const Window* value;
         ~Restore() { variable = value; }
     } restore{asked_, std::exchange(asked_, active)};
-    const int boxesBefore = boxesOpened_;
-    if (!active->AskLeave(query)) return Leave::Refused;
-    return boxesOpened_ == boxesBefore ? Leave::Allowed : Leave::Interrupted;
+    return active->AskLeave(query);
 }
 
 bool WindowManager::NeedsLeaveQuery(const Object& target) const {
@@ -450,10 +454,11 @@ EventType WindowManager::DeliverPress(const tKitEvent& event) {
 
     Object* view = dynamic_cast<Window*>(target.Get()) ? target.Get() : target->Parent();
     view->Event({.type = WM_MOUSEACTIVATE, .window = target});
-    const LeaveQuery query{.target = target.Get(), .staying = exists() && !MovesFocus(*target.Get())};
-    const Leave leave = exists() ? AskToLeave(query) : Leave::Refused;
-    if (leave == Leave::Interrupted && exists()) OnPressLost(*target.Get());
-    if (leave != Leave::Allowed || !exists()) return drop();
+    const bool staying = exists() && !MovesFocus(*target.Get());
+    const LeaveQuery query{
+        .target = target.Get(), .staying = staying, .keepsEditing = staying && IsOnFrame(*target.Get())};
+    // A box that the query showed, such as one that let the user discard an entry, does not cancel the press.
+    if (!exists() || !AskToLeave(query) || !exists()) return drop();
 
     if (Window& top = TopWindowOf(*target.Get()); &top != KeyboardWindow()) Activate(top);
     const int boxesBefore = boxesOpened_;
@@ -518,7 +523,7 @@ bool WindowManager::HandleStandardKey(const tKitEvent& event, Object& focus) {
     if (!found) {
         // As for a click on the menu bar, the query comes before Qt has begun to open anything.
         const ObjectRef alive = &focus;
-        return OpensPullDown(event, focus) && (!MayStay() || !alive);
+        return OpensPullDown(event, focus) && (!MayOpenMenu() || !alive);
     }
     if (const ObjectRef alive = found; MayLeaveFor(found) && alive) found->Click();
     return true;
@@ -526,9 +531,7 @@ bool WindowManager::HandleStandardKey(const tKitEvent& event, Object& focus) {
 
 void WindowManager::StepFocus(Object& focus, bool forwards) {
     const ObjectRef next = Focus::NextStop(focus, forwards);
-    if (!next || AskToLeave({.target = next.Get()}) == Leave::Refused || !next ||
-        !Focus::IsReachable(*next.Get()))
-        return;
+    if (!next || !AskToLeave({.target = next.Get()}) || !next || !Focus::IsReachable(*next.Get())) return;
     if (auto* field = dynamic_cast<LineEdit*>(next.Get())) field->SelectAll();
     next->SetFocus();
 }

@@ -18,9 +18,10 @@ enum class Modality : std::uint8_t {
 };
 
 /// Keeps the top-level windows and delivers events to their objects. It asks the active window's leave query
-/// before a press or Tab, and drops the action on a refusal. A press that leaves the focus where it is, as
-/// on a menu bar, a title bar or a button that takes no focus, only asks it to store what was typed. One
-/// exists at a time.
+/// before a press or Tab, and drops the action on a refusal; once the query allows it, the action goes on,
+/// also after a box in which the user answered it. A press that leaves the focus where it is, as on a menu
+/// bar, a title bar or a button that takes no focus, only asks it to store what was typed; on the menu bar or
+/// the tool bar of a frame around document windows, an edit under way also goes on. One exists at a time.
 class WindowManager {
 public:
     WindowManager();
@@ -79,11 +80,11 @@ public:
     bool IsBlocked(const Window& window) const;
 
     /// Asks the active window whether the user may go to `target` (null: another window). False when it
-    /// refuses, and also when it showed a box to answer, as the user's action is then out of date.
+    /// refuses.
     bool MayLeaveFor(Object* target);
-    /// The same for a menu that opens or a command that runs where the focus is: the active window stores
-    /// what was typed.
-    bool MayStay();
+    /// The same for a menu that opens where the focus is: the active window stores what was typed, and an
+    /// edit under way goes on.
+    bool MayOpenMenu();
 
     /// The note that a text field shows when it refuses a character that program text cannot hold, with
     /// `letter` where the character is to be named; `pasted` when it came with a paste, of which nothing went
@@ -93,8 +94,6 @@ public:
     }
 
 protected:
-    /// A press on the object was dropped only because the leave query showed a box.
-    virtual void OnPressLost(Object& /*object*/) {}
     /// No object took the F1 key. The context is 0 when none is set.
     virtual void OnHelpKey(int /*context*/) {}
     /// A tool window has opened, so that the document window in front can be kept clear of it.
@@ -102,7 +101,6 @@ protected:
 
 private:
     friend class BoxLoop;
-    enum class Leave : std::uint8_t { Allowed, Interrupted, Refused };
     /// A tool window that moved out of the way of a window, and where it was before.
     struct ToolMove {
         ObjectRef tool;
@@ -125,7 +123,7 @@ private:
     bool BringToFront(Window& window);
     void ShowFrontWindow();
     void ShowBlockingWindow();
-    Leave AskToLeave(const LeaveQuery& query);
+    bool AskToLeave(const LeaveQuery& query);
     bool NeedsLeaveQuery(const Object& target) const;
     EventType Dispatch(const tKitEvent& event);
     EventType DeliverToAll(const tKitEvent& event);

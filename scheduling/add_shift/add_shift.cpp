@@ -139,7 +139,6 @@ void TAddShift::Notify(const ChangeNote& note) {
 
     switch (note.Code()) {
         case NOTE_SCHED_COMMAND: return FollowScheduler();
-        case NOTE_ADD_SHIFT_UPDATE: return UpdateTypical();
         case NOTE_CODE_REMOVED:
             if (note.As<tCodeNote>().kind == LBL_SCHED) LoadRecords();
             return;
@@ -184,8 +183,7 @@ void TAddShift::Idle() {
 
 void TAddShift::OnEnterKey() {
     if (hoursCmd_.HasSelection()) return options_.ScheduleButton().Press();
-    // The Enter that ends a typed time must not also overwrite the typical week.
-    if (!Cells().JustCommitted()) options_.UpdateButton().Press();
+    options_.UpdateButton().Press();
 }
 
 void TAddShift::DoCommand(CommandId command, const Payload& data) {

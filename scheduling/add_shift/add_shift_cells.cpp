@@ -274,13 +274,7 @@ bool TAddShiftCells::IsEditPending() const {
 bool TAddShiftCells::FinishPendingEdit() {
     addCmd_.SetPlacesBreaks(true);
     addCmd_.CommitEdit();
-    justCommitted_ = true;
     return true;
-}
-
-void TAddShiftCells::Idle() {
-    justCommitted_ = false;
-    TEditData::Idle();
 }
 
 }  // namespace hv

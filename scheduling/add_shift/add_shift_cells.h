@@ -42,9 +42,6 @@ public:
     /// The row of the selected shift, or null.
     const tAddShiftRow* SelectedShiftRow() const;
 
-    /// Whether the input that is being handled has just ended the typing of a time.
-    bool JustCommitted() const { return justCommitted_; }
-
     void Notify(const ChangeNote& note) override;
 
     int DataRows() const override { return static_cast<int>(rows_.size()); }
@@ -73,7 +70,6 @@ protected:
     bool StoreEditText(GridCell cell, const std::string& text) override;
     bool IsEditPending() const override;
     bool FinishPendingEdit() override;
-    void Idle() override;
 
 private:
     DayNumber ShownDay() const;
@@ -90,7 +86,6 @@ private:
     TAddShiftCmd& addCmd_;
     std::vector<tAddShiftRow> rows_;
     bool selectsShift_ = false;
-    bool justCommitted_ = false;
 };
 
 }  // namespace hv

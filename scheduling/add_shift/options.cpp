@@ -6,7 +6,6 @@
 #include "texts/add_shift.h"
 #include "ui/controls/button.h"
 #include "ui/controls/check_button.h"
-#include "ui/view_manager.h"
 
 namespace hv {
 namespace {
@@ -37,7 +36,6 @@ TOptions::TOptions(const ColumnLayout& columns)
     schedule_ = &Add<TButton>(ButtonBetween(typicalLeft_, actualLeft_), "Schedule >", kSchedule);
     schedule_->SetDefaultStyle(true);
     update_ = &Add<TButton>(ButtonBetween(actualLeft_, columns.TotalWidth()), "< Update", kUpdate);
-    update_->SetName(kAddShiftUpdateName);
 }
 
 void TOptions::ControlCommand(int value, kit::Object* control) {

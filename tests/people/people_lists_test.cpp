@@ -76,7 +76,12 @@ TEST(RenameList, ChecksEachNameAndStoresThemTogether) {
     app.Click("Nights");
     EXPECT_EQ(app.Column(), (Texts{"Nights", "Weekdays"}));
     EXPECT_EQ(StoredLists()[0], "Days: Li Ray");
+    // The Enter that ends a name leaves the dialog open for the next; only a further one presses Rename.
     app.Type("NIGHTS\n");
+    EXPECT_EQ(app.Title(), "Rename List");
+    EXPECT_EQ(app.Column(), (Texts{"NIGHTS", "Weekdays"}));
+    EXPECT_EQ(StoredLists()[1], "Nights: Wu");
+    app.Keys("Enter");
     EXPECT_EQ(app.Title(), "Weekdays");
     EXPECT_EQ(StoredLists(), (Texts{"NIGHTS: Wu", "Passing: Wu", "Weekdays: Li Ray"}));
 }

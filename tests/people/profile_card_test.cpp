@@ -101,10 +101,34 @@ TEST(ProfileCard, AsksBeforeItDropsANewPersonWithEntries) {
     EXPECT_EQ(app.ValueOf("First Name"), "Bo");
     app.Click("RIGHT");
     app.ExpectBox("without a last name", "Discard");
-    app.Click("RIGHT");
     EXPECT_EQ(ShownName(app), "Ada Lind");
     EXPECT_EQ(app.ValueOf("Street"), "13 Linden Avenue");
     EXPECT_EQ(CountTableRecords(DB_NAME), 1);
+}
+
+TEST(ProfileCard, GoesOnAfterDiscardWithWhatTheUserLeftFor) {
+    // In name order: Berg, Lind, Stone. The new person is dropped, and the window goes to the first.
+    Driver app(OnPeopleTab(PeopleTab::Profile, [] {
+        AddPerson("Ada", "Lind");
+        AddPerson("Bo", "Berg");
+        AddPerson("Ivy", "Stone");
+    }));
+    const std::vector<std::pair<std::function<void()>, std::function<bool()>>> leaves{
+        {[&] { app.Press("Attendance"); }, [&] { return app.Shows("Attendance History"); }},
+        {[&] { app.Click("RIGHT"); }, [&] { return ShownName(app) == "Ada Lind"; }},
+        {[&] { app.Click("RIGHT_END"); }, [&] { return ShownName(app) == "Ivy Stone"; }},
+        {[&] { app.Menu("Window>3 Scheduler"); }, [&] { return app.Title() == "Scheduler"; }},
+    };
+    for (const auto& [leave, happened] : leaves) {
+        app.Menu("Window>2 People");
+        app.Keys("Ctrl+N");
+        app.Type("Wk");
+        leave();
+        app.ExpectBox("without a last name", "Discard");
+        EXPECT_TRUE(happened());
+        EXPECT_EQ(app.Box(), "");
+    }
+    EXPECT_EQ(CountTableRecords(DB_NAME), 3);
 }
 
 TEST(ProfileCard, AsksAboutANewPersonOnlyWhenItIsLeft) {

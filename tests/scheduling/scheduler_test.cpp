@@ -13,6 +13,7 @@
 #include "tests/support/database_fixture.h"
 #include "tests/support/driver/driver.h"
 #include "ui/controls/date_scroll.h"
+#include "ui/grid/ed_string.h"
 
 namespace hv::test {
 namespace {
@@ -229,6 +230,31 @@ TEST_F(SchedulerTest, TypesTimesAlsoOverMidnight) {
     app.Type("1215");
     app.Click(Bar(bens));
     EXPECT_EQ(Stored(adas).breaks[1], At(kMonday, 12, 15));
+}
+
+TEST_F(SchedulerTest, UndoWhileARowIsTypedTakesBackOnlyTheLastTime) {
+    Start();
+    const std::vector<std::function<void()>> undos{
+        [&] {
+            EXPECT_TRUE(app.IsMenuEnabled("Edit>Undo Typing"));
+            app.Menu("Edit>Undo Typing");
+        },
+        [&] { app.Keys("Ctrl+Z"); },
+    };
+    for (const auto& undo : undos) {
+        app.Click(Cell(bens, kStart));
+        app.Type("13\t17");
+        undo();
+        EXPECT_TRUE(Cells().IsEditingCell(CellOf(bens, kEnd)));
+        EXPECT_EQ(Cells().Editor()->Text(), "18:00");
+        EXPECT_EQ(TextOf(bens, kStart), "13:00");
+        EXPECT_EQ(Times(bens), "12:00-18:00");
+
+        app.Click(Bar(adas));
+        EXPECT_EQ(Times(bens), "13:00-18:00");
+        app.Keys("Ctrl+Z");
+        EXPECT_EQ(Times(bens), "12:00-18:00");
+    }
 }
 
 TEST_F(SchedulerTest, TypingAsksAboutAvailabilityAndADragOnlyShowsIt) {

@@ -81,18 +81,23 @@ TEST_F(FocusTest, ARefusalKeepsTheFocusAgainstClickTabMnemonicEnterAndAnotherWin
     EXPECT_EQ(journal.Take(), "clicked, clicked, pane left, clicked");
 }
 
-TEST_F(FocusTest, AClickIsDroppedWhenTheQueryShowedABoxButTheUpdateButtonStillCounts) {
+TEST_F(FocusTest, AClickGoesOnAfterABoxInWhichTheQueryLetTheUserLeave) {
+    // As when the user chose to discard what was entered: the release comes while the box is open.
     pane.mayLeave = [&](const kit::Object*) {
         ShowABox();
         return true;
     };
     Click(button);
-    EXPECT_EQ(journal.Take(), "");
+    EXPECT_EQ(journal.Take(), "pane left, clicked");
 
-    second.Add<ProbeView>("listener", Rect{}, journal, ProbeView::kLoop).SetFlag(UF_WANTS_IDLE, false);
-    button.SetName(kAddShiftUpdateName);
-    Click(button);
-    EXPECT_EQ(journal.Take(), "listener note");
+    MakeViewCurrent(name);
+    journal.Take();
+    Click(grid, {3, 4});
+    EXPECT_TRUE(journal.Take().ends_with("grid focused, grid down 3/4, grid up"));
+
+    MakeViewCurrent(name);
+    Click(other);
+    EXPECT_TRUE(other.HasFocus());
 }
 
 TEST_F(FocusTest, AViewGetsItsReleaseAfterABoxThatItsPressOpened) {

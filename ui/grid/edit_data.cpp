@@ -64,8 +64,13 @@ bool TEditData::EndEdit() {
     return true;
 }
 
+bool TEditData::HasTyping() const {
+    return IsEditing() && ((editor_ && editor_->IsModified()) || IsEditPending());
+}
+
 bool TEditData::MayLeave(const kit::LeaveQuery& query) {
-    return Contains(query.target) || EndEdit();
+    if (Contains(query.target)) return true;
+    return query.keepsEditing ? TakeEditorText() : EndEdit();
 }
 
 void TEditData::OnCursorSettled() {
@@ -138,6 +143,9 @@ bool TEditData::OnMoveKey(const tKitEvent& event) {
 void TEditData::Idle() {
     TTableData::Idle();
     if (askingSubclass_) return;
+    // An Undo may have taken back the last field of the edit.
+    if (editor_ && !editor_->IsModified() && editor_->Text() != CellText(EditedCell()))
+        editor_->Show(CellText(EditedCell()));
     if (const auto key = std::exchange(deferredKey_, std::nullopt); key && HasFocus()) ReplayKey(*key);
     if (const auto click = std::exchange(deferredClick_, std::nullopt); click && HasFocus()) {
         const auto row = RowOfId(click->rowId);

@@ -20,6 +20,8 @@ public:
     bool IsEditingCell(GridCell cell) const { return IsEditingRow(cell.row) && editedColumn_ == cell.column; }
     /// The open editor, or null.
     TEdString* Editor() const { return editor_; }
+    /// Whether the edit holds typing: in the open editor, or in fields taken and not yet committed.
+    bool HasTyping() const;
 
     /// Moves the cursor to a cell and opens the editor there. Does nothing while another edit is under way.
     void BeginEdit(GridCell cell);
@@ -42,7 +44,8 @@ protected:
     /// Commits it. False keeps the user in the editor; true ends the edit, saved or not.
     virtual bool FinishPendingEdit() { return true; }
 
-    /// Ends the edit, unless the user stays within the grid.
+    /// Ends the edit, unless the user stays within the grid. A query that keeps the edit only takes what the
+    /// editor holds.
     bool MayLeave(const kit::LeaveQuery& query) override;
     void Idle() override;
     void OnMouseMove(const MouseEvent& mouse) override;

@@ -54,6 +54,9 @@ constexpr int kWheelUnitsPerLine = QWheelEvent::DefaultDeltasPerStep / 3;
 std::deque<Waiting> waiting;
 Grab grab;
 const QEvent* forwarded = nullptr;
+/// Qt has been sent a press and not yet its release. A press delivered only after a box that its leave query
+/// showed sees its release come first; that release is for Qt all the same.
+bool qtHoldsPress = false;
 Modifiers heldModifiers;
 int wheelRest = 0;
 bool altAlone = false;  ///< Alt went down, and no other key or button has gone down since.
@@ -111,6 +114,8 @@ void Send(QObject* receiver, const QtInput& input, std::optional<QEvent::Type> a
     if (!receiver) return;
     const std::unique_ptr<QInputEvent> copy = Rebuild(input, as.value_or(input.event->type()));
     copy->setTimestamp(input.event->timestamp());
+    if (copy->type() == QEvent::MouseButtonPress) qtHoldsPress = true;
+    if (copy->type() == QEvent::MouseButtonRelease) qtHoldsPress = false;
     const QEvent* outer = std::exchange(forwarded, copy.get());
     QCoreApplication::sendEvent(receiver, copy.get());
     forwarded = outer;
@@ -362,7 +367,8 @@ void DropPress() {
 
 bool IsOverQt(const tKitEvent& event) {
     const auto* input = event.payload.As<QtInput>();
-    return input && input->overQt;
+    const bool isRelease = event.type == WM_LBUTTONUP || event.type == WM_RBUTTONUP;
+    return input && (input->overQt || (isRelease && qtHoldsPress));
 }
 
 }  // namespace hv::kit::qt

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/db/tables/tables.h"
 #include "core/services/config.h"
@@ -83,6 +84,21 @@ TEST_F(EndToEnd, StartsOnceBacksUpAndComesBackWhereItWas) {
     ASSERT_TRUE(ComesToFront(""));
     const Process afterTheKill = Start();
     EXPECT_TRUE(ComesToFront("Halvora Deluxe"));
+}
+
+// Opening a named pipe to read it would wait for a writer before any window opened, and keep every later
+// start out as well.
+TEST_F(EndToEnd, TakesANamedPipeForAConfigurationFileAsDamageAndGoesOn) {
+    fs::create_directories(temp / "data");
+    for (const fs::path& file : {folder / "PREF.DAT", temp / "data/SETTINGS.DAT"}) {
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        Process program = Start();
+        ASSERT_TRUE(ComesToFront("Damaged File")) << file;
+        Xdotool({"key", "Return"});
+        EXPECT_TRUE(ComesToFront("Halvora Deluxe")) << file;
+        program.Kill();
+        EXPECT_FALSE(fs::exists(file)) << file;
+    }
 }
 
 TEST_F(EndToEnd, KeysTypedAheadThroughMenusAllArrive) {

@@ -87,9 +87,8 @@ TEST_F(Staging, ALinkAtOneOfItsFoldersIsNeitherFollowedNorRemoved) {
         // A restore would take the link for its own folder, too.
         prompter.boxes.clear();
         EXPECT_FALSE(RestoreFrom(temp / "before.HVB", prompter)) << name;
-        EXPECT_THAT(Bodies(),
-                    Contains(AllOf(HasSubstr("where it makes a folder of its own,\n" + link.string()),
-                                   HasSubstr("Nothing has been changed."))))
+        EXPECT_THAT(Bodies(), Contains(AllOf(HasSubstr("needs a folder of its own at\n" + link.string()),
+                                             HasSubstr("Nothing has been changed."))))
             << name;
         EXPECT_TRUE(DatabaseIs(before)) << name;
         EXPECT_EQ(Contents(elsewhere), elsewhereHolds) << name;
@@ -109,7 +108,7 @@ TEST_F(Staging, AWaitingRestoreTakesOnlyItsOwnFilesAndNoLinkForItsFolder) {
     const fs::path old = DataDirectory() / "RESTORE.OLD";
     fs::create_symlink(elsewhere, old);
     EXPECT_EQ(RaisedBy(Restart), AlreadyShown(FILE_ERR_WRITE));
-    EXPECT_THAT(Bodies(), Contains(HasSubstr("where it makes a folder of its own,\n" + old.string())));
+    EXPECT_THAT(Bodies(), Contains(HasSubstr("needs a folder of its own at\n" + old.string())));
     EXPECT_EQ(Contents(elsewhere), elsewhereHolds);
     EXPECT_TRUE(fs::is_symlink(old));
 
@@ -128,7 +127,7 @@ TEST_F(Staging, AFileInThePlaceOfItsFolderIsToldAndKept) {
     Restart();
     EXPECT_THAT(StrangersNotice(), HasSubstr(committed.string() + "\n    (a plain file)"));
     EXPECT_FALSE(RestoreFrom(temp / "before.HVB", prompter));
-    EXPECT_THAT(Bodies(), Contains(AllOf(HasSubstr(committed.string() + "\nthere is a plain file"),
+    EXPECT_THAT(Bodies(), Contains(AllOf(HasSubstr(committed.string() + "\nbut there is a plain file"),
                                          Not(HasSubstr("Check the disk")))));
     EXPECT_EQ(ReadFile(committed), "not a folder");
     EXPECT_TRUE(DatabaseIs(before));

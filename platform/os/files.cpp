@@ -128,6 +128,19 @@ tOwnFile OpenOwnFile(const fs::path& path, OpenFor mode) {
     return {.systemError = reason};
 }
 
+std::optional<std::string> ReadOwnFile(const fs::path& path) {
+    const tOwnFile file = OpenOwnFile(path, OpenFor::Reading);
+    if (!file.stream) return std::nullopt;
+    std::string content;
+    std::array<char, 65536> piece{};
+    for (std::size_t count = 0; (count = std::fread(piece.data(), 1, piece.size(), file.stream)) > 0;)
+        content.append(piece.data(), count);
+    const bool failed = std::ferror(file.stream) != 0;
+    std::fclose(file.stream);
+    if (failed) return std::nullopt;
+    return content;
+}
+
 bool IsOwnFolder(const fs::path& path) {
     return IsOwn(path, fs::file_type::directory);
 }

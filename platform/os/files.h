@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace hv::os {
@@ -54,6 +55,9 @@ struct tOwnFile {
 /// Opens a file of the program's own, through a link at the path, as a stream. It never waits, as opening a
 /// named pipe or a device may, and keeps only a plain file open: what else it found, it closes at once.
 tOwnFile OpenOwnFile(const std::filesystem::path& path, OpenFor mode);
+
+/// The whole of a file of the program's own, opened as `OpenOwnFile` does; nothing when it cannot be read.
+std::optional<std::string> ReadOwnFile(const std::filesystem::path& path);
 
 /// Whether the path names a folder of this user's, or a plain file of this user's. A link, to whatever it
 /// leads, is neither.

@@ -45,6 +45,12 @@ bool IsStagedName(const std::string& name) {
            name == isam::kCommitMarkerFile;
 }
 
+/// Whether the program may have left a file of that name in a staging folder: one of the database's, or one
+/// that it was writing when it was cut short.
+bool IsOurs(const std::string& name) {
+    return IsStagedName(name) || name.ends_with(kTemporaryEnding);
+}
+
 /// The database's files in a staging folder: plain files of this user's, of the names that it writes. None
 /// unless the folder is a real folder of this user's.
 std::vector<fs::path> StagedFiles(const fs::path& folder) {
@@ -65,7 +71,7 @@ void RemoveStaging(const fs::path& folder) {
     const std::vector<fs::path> entries{fs::directory_iterator(folder, error), {}};
     for (const fs::path& entry : entries) {
         const std::string name = entry.filename();
-        if (IsStagedName(name) && !os::RemoveOwnFile(entry)) return;
+        if (IsOurs(name) && !os::RemoveOwnFile(entry)) return;
     }
     fs::remove(folder, error);
 }
@@ -94,7 +100,7 @@ std::string Strangers() {
         }
         for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
             const std::string name = entry.path().filename();
-            if (!IsStagedName(name) || !os::IsOwnPlainFile(entry.path())) add(entry.path());
+            if (!IsOurs(name) || !os::IsOwnPlainFile(entry.path())) add(entry.path());
         }
     }
     return lines;
@@ -258,8 +264,7 @@ void SettleStagedDatabase() {
     if (os::IsOwnPlainFile(CommittedFolder() / kPrefsFile)) InstallPrefs(CommittedFolder() / kPrefsFile);
     os::SyncToDisk(DataDirectory());
     RemoveSetAside();
-    std::error_code error;
-    fs::remove(CommittedFolder(), error);
+    RemoveStaging(CommittedFolder());
 }
 
 }  // namespace hv

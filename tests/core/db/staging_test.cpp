@@ -105,6 +105,11 @@ TEST_F(Staging, ALinkAtOneOfItsFoldersIsNeitherFollowedNorRemoved) {
 TEST_F(Staging, AWaitingRestoreTakesOnlyItsOwnFilesAndNoLinkForItsFolder) {
     fs::copy(temp / "newer", committed);
     WriteFile(committed / "letter.txt", "Dear Madam");
+    // What a restore that was cut short left of its own goes without a word.
+    const fs::path unfinished = DataDirectory() / "RESTORE.TMP";
+    fs::create_directory(unfinished);
+    WriteFile(unfinished / "SETTINGS.DAT.AbCdEfGhIj.$$$", "");
+    WriteFile(unfinished / "NAME.DAT-journal", "");
     const fs::path old = DataDirectory() / "RESTORE.OLD";
     fs::create_symlink(elsewhere, old);
     EXPECT_EQ(RaisedBy(Restart), AlreadyShown(FILE_ERR_WRITE));
@@ -118,7 +123,10 @@ TEST_F(Staging, AWaitingRestoreTakesOnlyItsOwnFilesAndNoLinkForItsFolder) {
     EXPECT_TRUE(DatabaseIs(newer));
     EXPECT_FALSE(fs::exists(DataDirectory() / "letter.txt"));
     EXPECT_EQ(ReadFile(committed / "letter.txt"), "Dear Madam");
-    EXPECT_THAT(StrangersNotice(), HasSubstr((committed / "letter.txt").string() + "\n    (a plain file)"));
+    EXPECT_THAT(StrangersNotice(),
+                AllOf(HasSubstr((committed / "letter.txt").string() + "\n    (a plain file)"),
+                      Not(HasSubstr("RESTORE.TMP"))));
+    EXPECT_FALSE(fs::exists(unfinished));
 }
 
 // A file that somebody left at the name of a folder of the program's own is in the way, and is said to be.

@@ -136,7 +136,7 @@ fs::path MoveDatabaseAside() {
         THVFile(ConversionBackupPath()).Delete();
 
     fs::path folder;
-    for (int number = 1; folder.empty() || fs::exists(folder, error); ++number)
+    for (int number = 1; folder.empty() || fs::exists(fs::symlink_status(folder, error)); ++number)
         folder = DataDirectory() / ("DAMAGED" + std::to_string(number));
     MoveFile(gathered, folder);
     os::SyncToDisk(DataDirectory());

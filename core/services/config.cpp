@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <fstream>
+#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -315,20 +315,19 @@ std::string Reason(const std::error_code& error) {
 }
 
 tFileContent ReadContent(const fs::path& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) return {};
-    if (!error && fs::is_directory(status)) error = std::make_error_code(std::errc::is_a_directory);
-    if (error) return {.exists = true, .failure = Reason(error)};
-
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes(kMaxFileSize, '\0');
-    if (file) file.read(bytes.data(), std::ssize(bytes));
-    if (file.bad() || !file.is_open()) {
-        const int code = errno != 0 ? errno : EIO;
-        return {.exists = true, .failure = Reason(std::error_code(code, std::generic_category()))};
+    const os::tOwnFile file = os::OpenOwnFile(path, os::OpenFor::Reading);
+    if (file.systemError == ENOENT) return {};
+    if (file.found != fs::file_type::none) return {.exists = true, .failure = NotPlainFileReason(file.found)};
+    if (!file.stream) {
+        return {.exists = true,
+                .failure = Reason(std::error_code(file.systemError, std::generic_category()))};
     }
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    std::string bytes(kMaxFileSize, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.stream));
+    const bool failed = std::ferror(file.stream) != 0;
+    const int code = errno != 0 ? errno : EIO;
+    std::fclose(file.stream);
+    if (failed) return {.exists = true, .failure = Reason(std::error_code(code, std::generic_category()))};
     return {.exists = true, .bytes = std::move(bytes)};
 }
 

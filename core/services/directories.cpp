@@ -8,12 +8,14 @@
 #include "core/services/error.h"
 #include "core/services/hv_file.h"
 #include "core/services/messages.h"
+#include "core/services/prompts.h"
 #include "core/services/startup_notices.h"
 #include "core/services/text_utils.h"
 #include "platform/os/encoding.h"
 #include "platform/os/files.h"
 #include "platform/os/system.h"
 #include "platform/os/write_access.h"
+#include "texts/services.h"
 #include "texts/startup.h"
 
 namespace hv {
@@ -213,18 +215,28 @@ bool CopyDirectory(const fs::path& source, const fs::path& target) {
     std::error_code error;
     if (fs::equivalent(source, target, error)) InternalError();
     const fs::directory_iterator entries(source, error);
-    if (error || WhyNotMade(target)) return false;
+    if (error || WhyNotMade(target) || !os::IsOwnFolder(target)) return false;
 
     bool complete = true;
     for (const fs::directory_entry& entry : entries) {
         const fs::path name = entry.path().filename();
-        if (name.native().starts_with('.') || entry.is_directory(error)) continue;
+        // Only plain files: a named pipe would never end.
+        if (name.native().starts_with('.') || !entry.is_regular_file(error)) continue;
         complete = CopyOneFile(entry.path(), target / name) && complete;
     }
     return os::SyncToDisk(target) && complete;
 }
 
+void RefuseIfTaken(const fs::path& path) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error))) return;
+    ShowMessageText(Msg::FileErrorTitle,
+                    MessageText(Msg::FolderInTheWay, os::PathText(path), DescribeEntry(path)));
+    RaiseError(AlreadyShown(FILE_ERR_WRITE));
+}
+
 void MakeFolder(const fs::path& folder) {
+    if (!os::IsOwnFolder(folder)) RefuseIfTaken(folder);
     if (WhyNotMade(folder)) THVFile(folder).SetError(FILE_ERR_WRITE);
 }
 
@@ -236,6 +248,8 @@ void MoveFile(const fs::path& source, const fs::path& target) {
 
 bool CopyOneFile(const fs::path& source, const fs::path& target) {
     std::error_code error;
+    // The copy would be written through a link.
+    if (fs::is_symlink(fs::symlink_status(target, error))) fs::remove(target, error);
     return fs::copy_file(source, target, fs::copy_options::overwrite_existing, error) &&
            os::SyncToDisk(target);
 }

@@ -63,14 +63,19 @@ std::uint64_t FreeDiskSpace(const std::filesystem::path& directory);
 /// Makes `FreeDiskSpace` answer at most `bytes`, to try out a shortage; none lifts the limit.
 void LimitFreeDiskSpace(std::optional<std::uint64_t> bytes);
 
-/// Copies the files of `source` whose names do not begin with a dot into `target`, which is made if need be.
-/// False when any of them could not be copied.
+/// Copies the plain files of `source` whose names do not begin with a dot into `target`, which is made if
+/// need be. False when any of them could not be copied, or `target` is not a real folder of this user's.
 bool CopyDirectory(const std::filesystem::path& source, const std::filesystem::path& target);
 
 /// Make a folder unless it exists, and rename a file or folder, in place of any file of the new name. A
-/// failure is shown and raised.
+/// failure is shown and raised. A folder is the program's own only when it is a real folder of this user's:
+/// what else stands at its name is in the way, and left as it is.
 void MakeFolder(const std::filesystem::path& folder);
 void MoveFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
+/// Shows and raises that anything, even a link that leads nowhere, stands where the program would put a
+/// folder of its own.
+void RefuseIfTaken(const std::filesystem::path& path);
 
 /// The copy is on the disk when this returns true.
 bool CopyOneFile(const std::filesystem::path& source, const std::filesystem::path& target);

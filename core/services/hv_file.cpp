@@ -32,9 +32,9 @@ constexpr auto MakeCRCTables() {
     return tables;
 }
 
-const char* StreamMode(FileMode mode) {
-    if (mode == FileMode::Read) return "rbe";
-    return mode == FileMode::Update ? "r+be" : "w+be";
+os::OpenFor OpenFor(FileMode mode) {
+    if (mode == FileMode::Read) return os::OpenFor::Reading;
+    return mode == FileMode::Update ? os::OpenFor::Updating : os::OpenFor::Creating;
 }
 
 /// The file that a replacement takes the place of: a link keeps pointing at it.
@@ -56,7 +56,32 @@ void RemoveLeftovers(const fs::path& stem) {
             os::RemoveOwnFile(entry.path());
 }
 
+std::string KindText(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::regular: return MessageText(Msg::KindPlainFile);
+        case fs::file_type::directory: return MessageText(Msg::KindFolder);
+        case fs::file_type::fifo: return MessageText(Msg::KindNamedPipe);
+        case fs::file_type::character:
+        case fs::file_type::block: return MessageText(Msg::KindDevice);
+        default: return MessageText(Msg::KindOther);
+    }
+}
+
 }  // namespace
+
+std::string DescribeEntry(const fs::path& path) {
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(path, error).type();
+    if (type == fs::file_type::symlink)
+        return MessageText(Msg::KindLink, os::PathText(fs::read_symlink(path, error)));
+    const bool another = (type == fs::file_type::regular && !os::IsOwnPlainFile(path)) ||
+                         (type == fs::file_type::directory && !os::IsOwnFolder(path));
+    return another ? MessageText(Msg::KindOfAnotherUser, KindText(type)) : KindText(type);
+}
+
+std::string NotPlainFileReason(fs::file_type type) {
+    return MessageText(Msg::NotAPlainFile, KindText(type));
+}
 
 std::uint32_t UpdateCRC(std::string_view bytes, std::uint32_t crc) {
     static constexpr auto kTables = MakeCRCTables();
@@ -87,12 +112,14 @@ bool THVFile::Open(FileMode mode) {
     if (mode == FileMode::Temporary)
         return OpenNew(path_, fs::perms::owner_read | fs::perms::owner_write, path_);
 
-    // Only plain files: a directory can be opened for reading, and a device must never be renamed over.
-    std::error_code error;
-    const fs::file_status present = fs::status(path_, error);
-    if (fs::exists(present) && !fs::is_regular_file(present)) return Fail(FILE_ERR_OPEN);
-    if (mode == FileMode::Replace) return OpenReplacement(present);
-    stream_ = std::fopen(path_.c_str(), StreamMode(mode));
+    if (mode == FileMode::Replace) {
+        // A device must never be renamed over.
+        std::error_code error;
+        const fs::file_status present = fs::status(path_, error);
+        if (fs::exists(present) && !fs::is_regular_file(present)) return Fail(FILE_ERR_OPEN);
+        return OpenReplacement(present);
+    }
+    stream_ = os::OpenOwnFile(path_, OpenFor(mode)).stream;
     return stream_ || Fail(FILE_ERR_OPEN);
 }
 

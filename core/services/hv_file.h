@@ -51,6 +51,7 @@ public:
     /// While the result lives, failures are only returned.
     [[nodiscard]] ScopedValue<FileErrors> KeepQuiet() { return {errors_, FileErrors::Quiet}; }
 
+    /// Opens only a plain file, and never waits for one: a folder, a named pipe or a device is a failure.
     bool Open(FileMode mode);
     bool Close();
 
@@ -107,6 +108,14 @@ private:
     ErrorCode lastError_ = ERR_NONE;
     std::FILE* stream_ = nullptr;
 };
+
+/// What stands at the path, looked at without following a link, as a part of a sentence: "a folder of
+/// another user", "a link to /tmp/x".
+std::string DescribeEntry(const std::filesystem::path& path);
+
+/// Why a file of this type cannot be read as one of the program's own: "it is a named pipe, not a plain
+/// file".
+std::string NotPlainFileReason(std::filesystem::file_type type);
 
 /// Feeds bytes into a CRC-32 register, which starts at `kCRCStart`.
 inline constexpr std::uint32_t kCRCStart = 0xFFFFFFFF;

@@ -1,13 +1,15 @@
 #include "core/services/messages.h"
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
+#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "core/services/error.h"
 #include "core/services/text_utils.h"
 #include "platform/os/encoding.h"
+#include "platform/os/files.h"
 
 namespace hv {
 namespace {
@@ -66,8 +68,9 @@ int NumberNamedBy(std::string_view closing) {
 }  // namespace
 
 void LoadMessageTexts(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    if (!file) throw FatalError("Could not open file " + os::PathText(path) + "\n");
+    const std::optional<std::string> content = os::ReadOwnFile(path);
+    if (!content) throw FatalError("Could not open file " + os::PathText(path) + "\n");
+    std::istringstream file(*content);
 
     std::vector<std::string> loaded;
     std::string entry;

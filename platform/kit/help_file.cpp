@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "platform/os/files.h"
 
 namespace hv::kit {
 namespace {
@@ -46,7 +47,7 @@ bool Holds(std::string_view text, std::string_view words) {
 }  // namespace
 
 HelpFile::HelpFile(const std::filesystem::path& path) {
-    std::ifstream file(path);
+    std::istringstream file(os::ReadOwnFile(path).value_or(""));
     for (std::string line; std::getline(file, line);) {
         if (TakePrefix(line, "@topic ")) {
             topics_.push_back({.name = line});

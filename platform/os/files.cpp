@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <random>
 #include <string>
@@ -23,6 +24,22 @@ constexpr int kCreateAttempts = 100;
 
 std::string_view FittingStem(std::string_view stem, std::string_view ending) {
     return stem.substr(0, kLongestName - std::min(kLongestName, kUniquePartLength + ending.size()));
+}
+
+fs::file_type TypeOf(mode_t mode) {
+    if (S_ISREG(mode)) return fs::file_type::regular;
+    if (S_ISDIR(mode)) return fs::file_type::directory;
+    if (S_ISFIFO(mode)) return fs::file_type::fifo;
+    if (S_ISCHR(mode)) return fs::file_type::character;
+    if (S_ISBLK(mode)) return fs::file_type::block;
+    if (S_ISSOCK(mode)) return fs::file_type::socket;
+    return fs::file_type::unknown;
+}
+
+/// Looked at without following a link.
+bool IsOwn(const fs::path& path, fs::file_type type) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && TypeOf(status.st_mode) == type && status.st_uid == geteuid();
 }
 
 std::string UniquePart() {
@@ -84,6 +101,52 @@ tNewFile CreateUniqueFile(const fs::path& directory, std::string_view stem, std:
         return {};
     }
     return {};
+}
+
+tOwnFile OpenOwnFile(const fs::path& path, OpenFor mode) {
+    constexpr std::array kFlags{O_RDONLY, O_RDWR, O_RDWR | O_CREAT | O_TRUNC};
+    constexpr std::array kStreamModes{"rb", "r+b", "w+b"};
+    const auto how = static_cast<std::size_t>(mode);
+    const int file = open(path.c_str(), kFlags.at(how) | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (file < 0) {
+        const int reason = errno;
+        // A folder cannot be opened for writing at all.
+        struct stat status {};
+        if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            return {.found = TypeOf(status.st_mode)};
+        return {.systemError = reason};
+    }
+    struct stat status {};
+    const bool plain = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    std::FILE* stream = nullptr;
+    if (plain && fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK) == 0)
+        stream = fdopen(file, kStreamModes.at(how));
+    if (stream) return {.stream = stream};
+    const int reason = errno;
+    close(file);
+    if (!plain) return {.found = TypeOf(status.st_mode)};
+    return {.systemError = reason};
+}
+
+std::optional<std::string> ReadOwnFile(const fs::path& path) {
+    const tOwnFile file = OpenOwnFile(path, OpenFor::Reading);
+    if (!file.stream) return std::nullopt;
+    std::string content;
+    std::array<char, 65536> piece{};
+    for (std::size_t count = 0; (count = std::fread(piece.data(), 1, piece.size(), file.stream)) > 0;)
+        content.append(piece.data(), count);
+    const bool failed = std::ferror(file.stream) != 0;
+    std::fclose(file.stream);
+    if (failed) return std::nullopt;
+    return content;
+}
+
+bool IsOwnFolder(const fs::path& path) {
+    return IsOwn(path, fs::file_type::directory);
+}
+
+bool IsOwnPlainFile(const fs::path& path) {
+    return IsOwn(path, fs::file_type::regular);
 }
 
 bool IsUniqueName(std::string_view name, std::string_view stem, std::string_view ending) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace hv::os {
@@ -35,6 +36,33 @@ tNewFile CreateUniqueFile(const std::filesystem::path& directory, std::string_vi
 
 /// Whether `CreateUniqueFile` may have given this name for that stem and ending.
 bool IsUniqueName(std::string_view name, std::string_view stem, std::string_view ending);
+
+/// How `OpenOwnFile` opens a file.
+enum class OpenFor : std::uint8_t {
+    Reading,
+    Updating,  ///< Reading and writing a file that exists.
+    Creating,  ///< Reading and writing a file that is made, or emptied.
+};
+
+/// A file that `OpenOwnFile` opened, or why it did not.
+struct tOwnFile {
+    std::FILE* stream = nullptr;
+    int systemError = 0;  ///< Why the system refused to open it; 0 when it is there but no plain file.
+    /// What stands at the path when that is not a plain file; `none` when it is one, or nothing is there.
+    std::filesystem::file_type found = std::filesystem::file_type::none;
+};
+
+/// Opens a file of the program's own, through a link at the path, as a stream. It never waits, as opening a
+/// named pipe or a device may, and keeps only a plain file open: what else it found, it closes at once.
+tOwnFile OpenOwnFile(const std::filesystem::path& path, OpenFor mode);
+
+/// The whole of a file of the program's own, opened as `OpenOwnFile` does; nothing when it cannot be read.
+std::optional<std::string> ReadOwnFile(const std::filesystem::path& path);
+
+/// Whether the path names a folder of this user's, or a plain file of this user's. A link, to whatever it
+/// leads, is neither.
+bool IsOwnFolder(const std::filesystem::path& path);
+bool IsOwnPlainFile(const std::filesystem::path& path);
 
 /// Removes a plain file of this user's, but never a link, a directory or a file of another user, which are
 /// left as they are. False only when such a file was there and could not be removed.

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
 
 #include "core/db/tables/tables.h"
 #include "core/services/config.h"
@@ -83,6 +86,32 @@ TEST_F(EndToEnd, StartsOnceBacksUpAndComesBackWhereItWas) {
     ASSERT_TRUE(ComesToFront(""));
     const Process afterTheKill = Start();
     EXPECT_TRUE(ComesToFront("Halvora Deluxe"));
+}
+
+// Opening a named pipe to read it would wait for a writer before any window opened, and keep every later
+// start out as well.
+TEST_F(EndToEnd, TakesANamedPipeForAConfigurationFileAsDamageAndGoesOn) {
+    fs::create_directories(temp / "data");
+    for (const fs::path& file : {folder / "PREF.DAT", temp / "data/SETTINGS.DAT"}) {
+        fs::remove(file);
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        Process program = Start();
+        ASSERT_TRUE(ComesToFront("Damaged File")) << file;
+        // On a busy machine a key may come before the box takes it.
+        auto nextTry = std::chrono::steady_clock::now();
+        const auto answered = [&] {
+            const std::string title = ActiveTitle();
+            if (title == "Damaged File" && std::chrono::steady_clock::now() >= nextTry) {
+                Xdotool({"key", "Return"});
+                nextTry += std::chrono::seconds(3);
+            }
+            return title == "Halvora Deluxe";
+        };
+        ASSERT_TRUE(Eventually(answered)) << file << ": " << ActiveTitle();
+        ASSERT_NO_FATAL_FAILURE(Exit(program));
+        EXPECT_TRUE(fs::is_regular_file(file)) << file;
+        EXPECT_TRUE(fs::is_fifo(file.parent_path() / (file.stem().string() + "-DAMAGED1.DAT"))) << file;
+    }
 }
 
 TEST_F(EndToEnd, KeysTypedAheadThroughMenusAllArrive) {

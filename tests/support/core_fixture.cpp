@@ -1,6 +1,12 @@
 #include "tests/support/core_fixture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <future>
 
 #include "core/db/store.h"
 #include "core/services/app_state.h"
@@ -134,6 +140,26 @@ ErrorCode RaisedBy(const std::function<void()>& action) {
         return error.Code();
     }
     return ERR_NONE;
+}
+
+std::string PutInPlace(const fs::path& path, NotPlain what) {
+    fs::remove_all(path);
+    switch (what) {
+        case NotPlain::Folder: fs::create_directory(path); return "a folder";
+        case NotPlain::NamedPipe: EXPECT_EQ(mkfifo(path.c_str(), 0600), 0); return "a named pipe";
+        case NotPlain::LinkToDevice: fs::create_symlink("/dev/zero", path); return "a device";
+    }
+    return {};
+}
+
+void WithoutWaitingOn(const fs::path& path, const std::function<void()>& action) {
+    std::future<void> done = std::async(std::launch::async, action);
+    if (done.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+        ADD_FAILURE() << "waits on " << path;
+        // As a writer, the reader's open may go on, and it reads the end at once.
+        close(open(path.c_str(), O_RDWR | O_NONBLOCK));
+    }
+    done.get();
 }
 
 }  // namespace hv::test

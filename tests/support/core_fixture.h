@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -87,5 +88,15 @@ void LinkProgramDirectory(const std::filesystem::path& directory);
 
 /// The code of the error that `action` raises, or `ERR_NONE`.
 ErrorCode RaisedBy(const std::function<void()>& action);
+
+/// What a test puts where the program keeps a plain file of its own.
+enum class NotPlain : std::uint8_t { Folder, NamedPipe, LinkToDevice };
+inline constexpr NotPlain kNotPlain[] = {NotPlain::Folder, NotPlain::NamedPipe, NotPlain::LinkToDevice};
+
+/// Puts it in the place of whatever is at `path`. Returns how the program names what it finds there.
+std::string PutInPlace(const std::filesystem::path& path, NotPlain what);
+
+/// Runs `action`. Should it wait on a named pipe at `path`, fails the test and lets it go on.
+void WithoutWaitingOn(const std::filesystem::path& path, const std::function<void()>& action);
 
 }  // namespace hv::test

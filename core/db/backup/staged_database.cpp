@@ -6,16 +6,19 @@
 
 #include "core/db/counting_stamp.h"
 #include "core/db/database.h"
+#include "core/db/tables/isam_library.h"
 #include "core/db/tables/table_layer.h"
 #include "core/services/directories.h"
 #include "core/services/hv_file.h"
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
+#include "core/services/startup_notices.h"
 #include "platform/os/encoding.h"
 #include "platform/os/files.h"
 #include "platform/os/write_access.h"
 #include "texts/database.h"
 #include "texts/services.h"
+#include "texts/startup.h"
 
 namespace hv {
 namespace {
@@ -35,15 +38,72 @@ fs::path SetAsideFolder() {
     return DataDirectory() / "RESTORE.OLD";
 }
 
+/// Whether a staged database may have a file of that name: a table's or its journal's, the settings', the
+/// preferences', the stamp's, or the marker of a batch. Nothing else is ever moved in.
+bool IsStagedName(const std::string& name) {
+    return IsTableFile(name) || name == kSettingsFile || name == kPrefsFile || name == kCountingStampFile ||
+           name == isam::kCommitMarkerFile;
+}
+
+/// Whether the program may have left a file of that name in a staging folder: one of the database's, or one
+/// that it was writing when it was cut short.
+bool IsOurs(const std::string& name) {
+    return IsStagedName(name) || name.ends_with(kTemporaryEnding);
+}
+
+/// The database's files in a staging folder: plain files of this user's, of the names that it writes. None
+/// unless the folder is a real folder of this user's.
+std::vector<fs::path> StagedFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    if (!os::IsOwnFolder(folder)) return files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        if (IsStagedName(entry.path().filename()) && os::IsOwnPlainFile(entry.path()))
+            files.push_back(entry.path());
+    return files;
+}
+
+/// Removes what the program left in one of its folders, and the folder if that leaves it empty. What it did
+/// not make, or what stands at the folder's name that is not a folder of this user's, stays.
+void RemoveStaging(const fs::path& folder) {
+    if (!os::IsOwnFolder(folder)) return;
+    std::error_code error;
+    const std::vector<fs::path> entries{fs::directory_iterator(folder, error), {}};
+    for (const fs::path& entry : entries) {
+        const std::string name = entry.filename();
+        if (IsOurs(name) && !os::RemoveOwnFile(entry)) return;
+    }
+    fs::remove(folder, error);
+}
+
 void RemoveUnfinished() {
-    std::error_code ignored;
-    fs::remove_all(UnfinishedFolder(), ignored);
+    RemoveStaging(UnfinishedFolder());
 }
 
 /// Files set aside by a move that has ended would be taken for those of the next one, and put back by it.
 void RemoveSetAside() {
-    std::error_code ignored;
-    fs::remove_all(SetAsideFolder(), ignored);
+    RemoveStaging(SetAsideFolder());
+}
+
+/// What stands in the staging folders, or at their names, that the program did not make: a line for each.
+std::string Strangers() {
+    std::string lines;
+    const auto add = [&](const fs::path& path) {
+        lines += "\n" + os::PathText(path) + "\n    (" + DescribeEntry(path) + ")";
+    };
+    for (const fs::path& folder : {UnfinishedFolder(), CommittedFolder(), SetAsideFolder()}) {
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(folder, error))) continue;
+        if (!os::IsOwnFolder(folder)) {
+            add(folder);
+            continue;
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+            const std::string name = entry.path().filename();
+            if (!IsOurs(name) || !os::IsOwnPlainFile(entry.path())) add(entry.path());
+        }
+    }
+    return lines;
 }
 
 /// The program directory may be on another disk, or take no files at all, which must not hold up the data.
@@ -79,17 +139,16 @@ void Rename(const fs::path& from, const fs::path& to) {
 /// Takes a committed database back, as if it had never been committed.
 void Withdraw() {
     std::error_code ignored;
-    fs::rename(CommittedFolder(), UnfinishedFolder(), ignored);
+    if (!fs::exists(fs::symlink_status(UnfinishedFolder(), ignored)))
+        fs::rename(CommittedFolder(), UnfinishedFolder(), ignored);
     RemoveUnfinished();
-    fs::remove(SetAsideFolder(), ignored);
+    RemoveSetAside();
 }
 
 /// Moves the new files that are in place back, and the files that they replaced back into their place.
 void PutBack(const std::vector<std::string>& moved) {
     for (const std::string& name : moved) Rename(TargetOf(name), CommittedFolder() / name);
-    std::error_code error;
-    const std::vector<fs::path> replaced{fs::directory_iterator(SetAsideFolder(), error), {}};
-    for (const fs::path& file : replaced) Rename(file, TargetOf(file.filename()));
+    for (const fs::path& file : StagedFiles(SetAsideFolder())) Rename(file, TargetOf(file.filename()));
     os::SyncToDisk(DataDirectory());
 }
 
@@ -123,8 +182,8 @@ void MoveIn(const std::vector<fs::path>& files) {
 std::vector<std::string> MovedBefore() {
     std::vector<std::string> moved;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(SetAsideFolder(), error))
-        if (const std::string name = entry.path().filename(); fs::exists(TargetOf(name), error))
+    for (const fs::path& file : StagedFiles(SetAsideFolder()))
+        if (const std::string name = file.filename(); fs::exists(TargetOf(name), error))
             moved.push_back(name);
     return moved;
 }
@@ -134,8 +193,10 @@ bool AreAllMovedIn(const std::vector<fs::path>& files) {
     return std::ranges::all_of(files, [](const fs::path& file) { return file.filename() == kPrefsFile; });
 }
 
-std::vector<fs::path> FilesToMoveIn(std::error_code& error) {
-    return {fs::directory_iterator(CommittedFolder(), error), {}};
+/// Nothing when no committed database waits: when there is no real folder of this user's for it.
+std::optional<std::vector<fs::path>> FilesToMoveIn() {
+    if (!os::IsOwnFolder(CommittedFolder())) return std::nullopt;
+    return StagedFiles(CommittedFolder());
 }
 
 }  // namespace
@@ -144,6 +205,7 @@ TStagedDatabase::TStagedDatabase() : formerConfig_(Config()) {
     if (const auto refusal = FindWriteRefusal()) Refuse(Msg::CannotReplaceData, *refusal);
     EndRecordManager();
     RemoveUnfinished();
+    RefuseIfTaken(UnfinishedFolder());
     MakeFolder(UnfinishedFolder());
     StartRecordManager(UnfinishedFolder());
     TableLayer().staging = true;
@@ -164,22 +226,24 @@ void TStagedDatabase::Commit() {
     SaveSettingsFile(Config(), UnfinishedFolder());
     SaveCountingStamp(UnfinishedFolder());
     RemoveSetAside();
-    if (fs::exists(SetAsideFolder())) THVFile(SetAsideFolder()).SetError(FILE_ERR_WRITE);
+    RefuseIfTaken(SetAsideFolder());
+    RefuseIfTaken(CommittedFolder());
     MoveFile(UnfinishedFolder(), CommittedFolder());
     committed_ = true;
 }
 
 bool IsStagedDatabasePending() {
-    std::error_code error;
-    const std::vector<fs::path> files = FilesToMoveIn(error);
-    return !error && !AreAllMovedIn(files);
+    const auto files = FilesToMoveIn();
+    return files && !AreAllMovedIn(*files);
 }
 
 void SettleStagedDatabase() {
     RemoveUnfinished();
-    std::error_code error;
-    const std::vector<fs::path> files = FilesToMoveIn(error);
-    if (error) return RemoveSetAside();
+    if (const std::string strangers = Strangers(); !strangers.empty())
+        QueueStartupNotice({Msg::StrangersTitle, MessageText(Msg::StrangersNotUsed, strangers)});
+    const auto staged = FilesToMoveIn();
+    if (!staged) return RemoveSetAside();
+    const std::vector<fs::path>& files = *staged;
     const bool moveEnded = AreAllMovedIn(files);
 
     std::optional<tWriteRefusal> refusal = moveEnded ? std::nullopt : FindWriteRefusal();
@@ -197,10 +261,10 @@ void SettleStagedDatabase() {
     os::SyncToDisk(DataDirectory());
     MakeFolder(SetAsideFolder());
     MoveIn(files);
-    if (fs::exists(CommittedFolder() / kPrefsFile, error)) InstallPrefs(CommittedFolder() / kPrefsFile);
+    if (os::IsOwnPlainFile(CommittedFolder() / kPrefsFile)) InstallPrefs(CommittedFolder() / kPrefsFile);
     os::SyncToDisk(DataDirectory());
     RemoveSetAside();
-    fs::remove(CommittedFolder(), error);
+    RemoveStaging(CommittedFolder());
 }
 
 }  // namespace hv

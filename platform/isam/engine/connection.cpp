@@ -1,6 +1,7 @@
 #include "platform/isam/engine/connection.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -31,6 +32,13 @@ Result ResultOf(int code, int systemError) {
     }
 }
 
+/// SQLite would wait on a named pipe, and write to a device: only a plain file, or none, is a table's.
+void RefuseUnlessPlain(const std::filesystem::path& file, const std::string& table) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        throw Failure{.result = Result::Damaged, .table = table};
+}
+
 }  // namespace
 
 void Connection::Closer::operator()(sqlite3* handle) const {
@@ -41,6 +49,7 @@ Connection::Connection(const std::filesystem::path& file, std::string table)
     : table_(std::move(table)), files_{file} {
     constexpr int kFlags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    RefuseUnlessPlain(file, table_);
     sqlite3* handle = nullptr;
     errno = 0;
     const int code = sqlite3_open_v2(file.c_str(), &handle, kFlags, nullptr);
@@ -55,6 +64,7 @@ Connection::Connection(const std::filesystem::path& file, std::string table)
 }
 
 void Connection::Attach(const std::filesystem::path& file, const std::string& schema) {
+    RefuseUnlessPlain(file, table_);
     files_.push_back(file);
     errno = 0;
     Statement(*this, "ATTACH CAST(? AS TEXT) AS " + schema).Run(std::string_view(file.native()));

@@ -7,6 +7,7 @@
 #include "core/lists/pers_hrs_list.h"
 #include "core/services/byte_stream.h"
 #include "core/services/config.h"
+#include "core/services/directories.h"
 #include "tests/support/whole_database.h"
 #include "texts/database.h"
 #include "texts/services.h"
@@ -171,6 +172,29 @@ TEST_F(Tables, TypicalWeeksFollowTheDayThatAShiftBelongsTo) {
     EXPECT_EQ(std::pair(rows.Front()->start, rows.Front()->end), std::pair(At(-1, 22), At(0, 6)));
     table.LoadForFilter(TSchedFilter(), 5, 6, rows);
     EXPECT_EQ(rows.Count(), 4);
+}
+
+// SQLite would wait on a named pipe that it opens only to read, and write into a device.
+TEST_F(Tables, AFileThatIsNotPlainIsDamagedAndNeverWaitedFor) {
+    AddPerson("Ann", "Archer");
+    const std::filesystem::path file = DataDirectory() / "NAME.DAT";
+    const std::string saved = ReadFile(file);
+    for (const NotPlain what : {NotPlain::NamedPipe, NotPlain::LinkToDevice}) {
+        CloseDatabase();
+        const std::string kind = PutInPlace(file, what);
+        const auto planted = std::filesystem::symlink_status(file).type();
+        ErrorCode raised = ERR_NONE;
+        prompter.boxes.clear();
+        WithoutWaitingOn(file, [&] { raised = RaisedBy(OpenDatabase); });
+        EXPECT_EQ(ErrorClass(raised), ERR_CLASS_ISAM) << kind;
+        ASSERT_EQ(prompter.boxes.size(), 1U) << kind;
+        EXPECT_THAT(prompter.boxes[0].body, testing::HasSubstr("(Error 14,")) << kind;
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), planted) << kind;
+
+        std::filesystem::remove(file);
+        WriteFile(file, saved);
+        Restart();
+    }
 }
 
 }  // namespace

@@ -160,11 +160,38 @@ TEST_F(ConfigTest, ADamagedSettingsFileIsKeptAsideAndNoneOfItIsTaken) {
     test::WriteFile(kept, "earlier");
     EXPECT_EQ(Loaded().settings, tSettings{});
     ASSERT_EQ(PendingStartupNotices().size(), 1U);
-    EXPECT_THAT(PendingStartupNotices()[0].text, HasSubstr("cannot be read: is a directory."));
+    EXPECT_THAT(PendingStartupNotices()[0].text,
+                HasSubstr("cannot be read: it is a folder, not a plain file."));
     EXPECT_TRUE(fs::is_directory(DataDirectory() / "SETTINGS-DAMAGED2.DAT"));
     EXPECT_EQ(test::ReadFile(kept), "earlier");
     SaveSettingsFile(Changed());
     EXPECT_EQ(Loaded().settings, Changed().settings);
+}
+
+// Nothing that stands in the place of either file is waited for: it is damage, and kept aside.
+TEST_F(ConfigTest, WhatIsNotAPlainFileIsDamageAndNeverWaitedFor) {
+    SavePrefsFile(Changed());
+    SaveSettingsFile(Changed());
+    for (const fs::path& file : {ProgramDirectory() / "PREF.DAT", DataDirectory() / "SETTINGS.DAT"}) {
+        const fs::path kept = file.parent_path() / (file.stem().string() + "-DAMAGED1.DAT");
+        for (const test::NotPlain what : test::kNotPlain) {
+            const std::string kind = test::PutInPlace(file, what);
+            const fs::file_type planted = fs::symlink_status(file).type();
+            TConfig loaded;
+            test::WithoutWaitingOn(file, [&] { loaded = Loaded(); });
+            EXPECT_EQ(loaded.settings, file.filename() == "PREF.DAT" ? Changed().settings : tSettings{});
+            EXPECT_EQ(loaded.prefs, file.filename() == "PREF.DAT" ? tPreferences{} : Changed().prefs);
+            ASSERT_EQ(PendingStartupNotices().size(), 1U) << kind;
+            EXPECT_THAT(PendingStartupNotices()[0].text,
+                        AllOf(HasSubstr("cannot be read: it is " + kind + ", not a plain file."),
+                              HasSubstr("kept as\n" + kept.string())));
+            EXPECT_EQ(fs::symlink_status(kept).type(), planted) << kind;
+            ClearStartupNotices();
+            fs::remove(kept);
+        }
+        SavePrefsFile(Changed());
+        SaveSettingsFile(Changed());
+    }
 }
 
 TEST_F(ConfigTest, ReadsOldVersions) {

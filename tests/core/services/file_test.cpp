@@ -239,6 +239,16 @@ TEST_F(FileTest, CopyDirectoryReportsAFileThatItCouldNotCopy) {
 
     fs::create_directories(temp / "blocked/A.DAT");
     EXPECT_FALSE(CopyDirectory(DataDirectory(), temp / "blocked"));
+
+    // Only plain files are copied, and only into a real folder.
+    test::PutInPlace(DataFile("PIPE.DAT"), test::NotPlain::NamedPipe);
+    test::WithoutWaitingOn(DataFile("PIPE.DAT"),
+                           [&] { EXPECT_TRUE(CopyDirectory(DataDirectory(), temp / "copy")); });
+    EXPECT_FALSE(fs::exists(temp / "copy/PIPE.DAT"));
+    fs::create_directory(temp / "elsewhere");
+    fs::create_symlink(temp / "elsewhere", temp / "linked");
+    EXPECT_FALSE(CopyDirectory(DataDirectory(), temp / "linked"));
+    EXPECT_TRUE(fs::is_empty(temp / "elsewhere"));
 }
 
 }  // namespace

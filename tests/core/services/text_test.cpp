@@ -41,6 +41,11 @@ TEST_F(TextTest, ATextFileWithAnotherCountIsFatal) {
         test::WriteFile(temp / "texts", TextFile("first", count));
         EXPECT_THROW(LoadMessageTexts(temp / "texts"), FatalError) << count;
     }
+    for (const test::NotPlain what : test::kNotPlain) {
+        test::PutInPlace(temp / "texts", what);
+        test::WithoutWaitingOn(temp / "texts",
+                               [&] { EXPECT_THROW(LoadMessageTexts(temp / "texts"), FatalError); });
+    }
 }
 
 TEST_F(TextTest, ADamagedTextFileNamesTheLineWhereItsNumberingBreaks) {

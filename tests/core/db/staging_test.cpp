@@ -1,0 +1,145 @@
+// The folders in which a restore waits to be moved in, and what else a start may find at their names.
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "core/db/database.h"
+#include "core/services/directories.h"
+#include "core/services/startup_notices.h"
+#include "tests/support/whole_database.h"
+#include "texts/startup.h"
+
+namespace hv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The names of the files in a folder, with a hash of each one's content.
+std::map<std::string, std::size_t> Contents(const fs::path& folder) {
+    std::map<std::string, std::size_t> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        files[entry.path().filename()] = std::hash<std::string>()(ReadFile(entry.path()));
+    return files;
+}
+
+class Staging : public DatabaseFixture {
+protected:
+    Staging() {
+        FillEveryTable();
+        EXPECT_TRUE(BackUp(temp / "before.HVB"));
+        before = TakeSnapshot();
+        AddPerson("Nina", "Newer");
+        newer = TakeSnapshot();
+        CloseDatabase();
+        fs::copy(DataDirectory(), temp / "newer");
+        Restart();
+        EXPECT_TRUE(RestoreFrom(temp / "before.HVB", prompter));
+
+        // Another folder, with a whole database in it, that somebody links to.
+        fs::copy(temp / "newer", elsewhere);
+        WriteFile(elsewhere / "letter.txt", "Dear Sir");
+        elsewhereHolds = Contents(elsewhere);
+        CloseDatabase();
+        prompter.boxes.clear();
+        ClearStartupNotices();
+    }
+
+    /// What the start told of what it found and did not use; empty when it told nothing.
+    static std::string StrangersNotice() {
+        for (const tStartupNotice& notice : PendingStartupNotices())
+            if (notice.title == Msg::StrangersTitle) return notice.text;
+        return {};
+    }
+
+    std::vector<std::string> Bodies() const {
+        std::vector<std::string> bodies;
+        for (const MessageBox& box : prompter.boxes) bodies.push_back(box.body);
+        return bodies;
+    }
+
+    const fs::path elsewhere = temp / "elsewhere";
+    const fs::path committed = DataDirectory() / "RESTORE.NEW";
+    std::map<std::string, std::size_t> elsewhereHolds;
+    Snapshot before;
+    Snapshot newer;
+};
+
+// Whoever may write to the data folder could make a link that takes the files of another folder in, or the
+// user's out.
+TEST_F(Staging, ALinkAtOneOfItsFoldersIsNeitherFollowedNorRemoved) {
+    for (const char* name : {"RESTORE.NEW", "RESTORE.OLD", "RESTORE.TMP"}) {
+        const fs::path link = DataDirectory() / name;
+        fs::create_symlink(elsewhere, link);
+        EXPECT_EQ(RaisedBy(Restart), ERR_NONE) << name;
+        EXPECT_TRUE(DatabaseIs(before)) << name;
+        EXPECT_EQ(Contents(elsewhere), elsewhereHolds) << name;
+        EXPECT_TRUE(fs::is_symlink(link)) << name;
+        EXPECT_THAT(StrangersNotice(),
+                    AllOf(HasSubstr(link.string() + "\n    (a link to " + elsewhere.string() + ")"),
+                          Not(HasSubstr("letter.txt"))))
+            << name;
+
+        // A restore would take the link for its own folder, too.
+        prompter.boxes.clear();
+        EXPECT_FALSE(RestoreFrom(temp / "before.HVB", prompter)) << name;
+        EXPECT_THAT(Bodies(), Contains(AllOf(HasSubstr("needs a folder of its own at\n" + link.string()),
+                                             HasSubstr("Nothing has been changed."))))
+            << name;
+        EXPECT_TRUE(DatabaseIs(before)) << name;
+        EXPECT_EQ(Contents(elsewhere), elsewhereHolds) << name;
+
+        CloseDatabase();
+        fs::remove(link);
+        ClearStartupNotices();
+        prompter.boxes.clear();
+    }
+}
+
+// A restore that waits to be moved in is moved in only through a folder of its own, and takes only the files
+// of the database with it.
+TEST_F(Staging, AWaitingRestoreTakesOnlyItsOwnFilesAndNoLinkForItsFolder) {
+    fs::copy(temp / "newer", committed);
+    WriteFile(committed / "letter.txt", "Dear Madam");
+    // What a restore that was cut short left of its own goes without a word.
+    const fs::path unfinished = DataDirectory() / "RESTORE.TMP";
+    fs::create_directory(unfinished);
+    WriteFile(unfinished / "SETTINGS.DAT.AbCdEfGhIj.$$$", "");
+    WriteFile(unfinished / "NAME.DAT-journal", "");
+    const fs::path old = DataDirectory() / "RESTORE.OLD";
+    fs::create_symlink(elsewhere, old);
+    EXPECT_EQ(RaisedBy(Restart), AlreadyShown(FILE_ERR_WRITE));
+    EXPECT_THAT(Bodies(), Contains(HasSubstr("needs a folder of its own at\n" + old.string())));
+    EXPECT_EQ(Contents(elsewhere), elsewhereHolds);
+    EXPECT_TRUE(fs::is_symlink(old));
+
+    fs::remove(old);
+    ClearStartupNotices();
+    Restart();
+    EXPECT_TRUE(DatabaseIs(newer));
+    EXPECT_FALSE(fs::exists(DataDirectory() / "letter.txt"));
+    EXPECT_EQ(ReadFile(committed / "letter.txt"), "Dear Madam");
+    EXPECT_THAT(StrangersNotice(),
+                AllOf(HasSubstr((committed / "letter.txt").string() + "\n    (a plain file)"),
+                      Not(HasSubstr("RESTORE.TMP"))));
+    EXPECT_FALSE(fs::exists(unfinished));
+}
+
+// A file that somebody left at the name of a folder of the program's own is in the way, and is said to be.
+TEST_F(Staging, AFileInThePlaceOfItsFolderIsToldAndKept) {
+    WriteFile(committed, "not a folder");
+    Restart();
+    EXPECT_THAT(StrangersNotice(), HasSubstr(committed.string() + "\n    (a plain file)"));
+    EXPECT_FALSE(RestoreFrom(temp / "before.HVB", prompter));
+    EXPECT_THAT(Bodies(), Contains(AllOf(HasSubstr(committed.string() + "\nbut there is a plain file"),
+                                         Not(HasSubstr("Check the disk")))));
+    EXPECT_EQ(ReadFile(committed), "not a folder");
+    EXPECT_TRUE(DatabaseIs(before));
+}
+
+}  // namespace
+}  // namespace hv::test

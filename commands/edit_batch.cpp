@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/db/database.h"
 #include "core/db/tables/batch.h"
 #include "core/db/tables/table.h"
 #include "core/services/messages.h"
@@ -38,6 +39,7 @@ bool WriteAndCommit(const std::function<bool()>& write, Sequel& sequel) {
 }  // namespace
 
 EditResult RunBatch(const std::function<bool()>& write) {
+    if (!running && RefuseWhileNotWritable()) return EditResult::NothingDone;
     Sequel sequel;
     try {
         if (!WriteAndCommit(write, sequel)) return EditResult::NothingDone;

@@ -85,13 +85,19 @@ int Connection::Changes() const {
     return sqlite3_changes(handle_.get());
 }
 
-// SQLite opens a file that it may not write for reading only, and says so only at the first write.
+// SQLite opens a file that it cannot open for writing for reading only, whatever the reason, and says so
+// only at the first write. The reason is the error of that first attempt.
 void Connection::NoteReadOnly(const std::filesystem::path& file, const std::string& schema, int systemError) {
     if (readOnly_ || sqlite3_db_readonly(handle_.get(), schema.c_str()) != 1) return;
-    const std::optional<Failure> refusal = FindRefusal({file});
-    if (refusal) systemError = refusal->systemError;
-    if (ResultOfSystemError(systemError) != Result::Denied) systemError = EACCES;
+    if (const std::optional<Failure> refusal = FindRefusal({file})) systemError = refusal->systemError;
     readOnly_.emplace(file, systemError);
+}
+
+std::optional<Failure> Connection::WriteRefusal() const {
+    if (!readOnly_) return std::nullopt;
+    const auto& [file, systemError] = *readOnly_;
+    const Result result = systemError == 0 ? Result::IoError : ResultOfSystemError(systemError);
+    return Failure{.result = result, .systemError = systemError, .table = table_, .file = file};
 }
 
 void Connection::Check(int code) const {
@@ -99,8 +105,8 @@ void Connection::Check(int code) const {
     Failure failure{ResultOf(code, errno), code, errno, table_};
     if (failure.result == Result::Denied) {
         std::optional<Failure> refusal = FindRefusal(files_);
-        if (!refusal && readOnly_)
-            refusal = Failure{.systemError = readOnly_->second, .file = readOnly_->first};
+        if (!refusal) refusal = WriteRefusal();
+        // Nothing was written either way; the reason is what the system said when the file was opened.
         if (refusal) {
             failure.systemError = refusal->systemError;
             failure.file = refusal->file;

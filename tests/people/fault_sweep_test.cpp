@@ -107,6 +107,9 @@ void ExpectOnlyTheInjectedError(const ScriptedPrompter& prompter) {
     for (const MessageBox& box : prompter.boxes)
         for (auto at = box.body.find(kNamed); at != std::string::npos; at = box.body.find(kNamed, at + 1))
             EXPECT_EQ(std::atoi(box.body.c_str() + at + kNamed.size()), injected) << box.body;
+    if (IsRefusal(injected)) {
+        EXPECT_FALSE(WasShown(prompter, Msg::ReplaceFailedPutBack)) << "a refusal told as a failing disk";
+    }
 }
 
 /// Runs in the child: the operation on the parent's data, and what the user was told of it.
@@ -259,8 +262,10 @@ protected:
         const ChildRun renamed = Run(operation, {.calls = "rename"});
         for (long at = 1; at <= renamed.calls; at += std::max(1L, renamed.calls / kPoints))
             faults.push_back({.calls = "rename", .at = at});
-        for (long at = 1; at <= renamed.calls; at += std::max(1L, renamed.calls / 4))
+        for (long at = 1; at <= renamed.calls; at += std::max(1L, renamed.calls / 4)) {
             faults.push_back({.calls = "rename", .at = at, .sticky = true});
+            faults.push_back({.calls = "rename", .at = at, .error = "EACCES"});
+        }
         for (const char* error : {"EACCES", "EROFS"})
             faults.push_back({.calls = "open,write,rename", .at = 1, .error = error, .sticky = true});
         // Each opening of a file for writing, the tables' among them, fails once, and the disk fails from one

@@ -39,9 +39,9 @@ bool WriteAndCommit(const std::function<bool()>& write, Sequel& sequel) {
 }  // namespace
 
 EditResult RunBatch(const std::function<bool()>& write) {
-    if (!running && RefuseWhileNotWritable()) return EditResult::NothingDone;
     Sequel sequel;
     try {
+        if (!running && RefuseWhileNotWritable()) return EditResult::NothingDone;
         if (!WriteAndCommit(write, sequel)) return EditResult::NothingDone;
     } catch (const THVError& error) {
         if (running || (error.Class() != ERR_CLASS_ISAM && error.Class() != ERR_CLASS_FILE)) throw;

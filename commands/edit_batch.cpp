@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/db/database.h"
 #include "core/db/tables/batch.h"
 #include "core/db/tables/table.h"
 #include "core/services/messages.h"
@@ -40,6 +41,7 @@ bool WriteAndCommit(const std::function<bool()>& write, Sequel& sequel) {
 EditResult RunBatch(const std::function<bool()>& write) {
     Sequel sequel;
     try {
+        if (!running && RefuseWhileNotWritable()) return EditResult::NothingDone;
         if (!WriteAndCommit(write, sequel)) return EditResult::NothingDone;
     } catch (const THVError& error) {
         if (running || (error.Class() != ERR_CLASS_ISAM && error.Class() != ERR_CLASS_FILE)) throw;

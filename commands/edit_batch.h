@@ -14,7 +14,8 @@ enum TableResult : std::uint8_t;
 /// The outcome of an edit. Only one that is `Done` can be undone.
 enum class EditResult : std::int8_t { Done = 0, NothingDone = -1 };
 
-/// Runs `write` as one batch over all tables. When it answers true, the batch is committed and the notes
+/// Runs `write` as one batch over all tables, unless the data cannot be changed now, which the user is told
+/// (`RefuseWhileNotWritable`). When it answers true, the batch is committed and the notes
 /// announced meanwhile go out in their order. When it answers false, or a table or file fails, everything is
 /// rolled back and the notes are dropped; the user is told of a failure once. Other errors roll back too and
 /// go on upward.

@@ -104,6 +104,8 @@ void SettlePeopleListsAtExit(bool ask) {
     for (tListInfoData& list : lists) {
         if (ask && list.IsFlag4() && AskKeepPeopleList(list)) list.flags |= tListInfoData::kKeptAtExit;
     }
+    // Data that may not be changed are no reason for a box at exit when there is nothing to write.
+    if (lists.IsEmpty()) return;
     RunBatch([&] {
         for (const tListInfoData& list : lists) {
             if (list.IsFlag4() && list.IsFlag8()) {

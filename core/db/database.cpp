@@ -171,11 +171,35 @@ std::optional<tWriteRefusal> FindWriteRefusal() {
     return std::nullopt;
 }
 
+std::optional<tWriteRefusal> FindTableOpenedForReading(bool reopen) {
+    const tTableLayer& layer = TableLayer();
+    if (layer.directory.empty()) return std::nullopt;
+    const isam::Result result = Isam().check_writable(reopen);
+    if (result == isam::Result::Ok) return std::nullopt;
+    if (result != isam::Result::Denied && result != isam::Result::IoError && result != isam::Result::DiskFull)
+        ReportTableError(ISAM_ERR_OPEN);
+    std::filesystem::path file = Isam().get_failed_file();
+    if (file.empty()) file = layer.directory / (std::string(Isam().get_failed_table()) + ".DAT");
+    return tWriteRefusal{file, Isam().get_sysiocod()};
+}
+
+bool RefuseWhileNotWritable() {
+    if (RefuseWhileUnfinished()) return true;
+    std::optional<tWriteRefusal> refusal = FindWriteRefusal();
+    if (!refusal) refusal = FindTableOpenedForReading(true);
+    if (!refusal) return false;
+    ShowMessageText(Msg::TableErrorTitle,
+                    MessageText(WriteFailureText(refusal->systemError), os::PathText(refusal->file),
+                                SystemErrorReason(refusal->systemError)));
+    return true;
+}
+
 void StartDatabase(const BackupChooser& chooseBackup) {
     MakeDataDirectory();
     ClaimDataDirectory();
     const tSettings& settings = Config().settings;
-    if (const auto refusal = FindWriteRefusal()) {
+    const auto refusal = FindWriteRefusal();
+    if (refusal) {
         // A conversion or a recovery replaces every file: rather than begin one that cannot end, say so.
         const bool replacing =
             settings.databaseVersion != DB_CURRENT_VERSION || settings.databaseState != DBSTATE_NORMAL;
@@ -192,6 +216,15 @@ void StartDatabase(const BackupChooser& chooseBackup) {
         RecoverDatabase();
     else
         OpenDatabase();
+    if (!refusal) TellTablesOpenedForReading();
+}
+
+void TellTablesOpenedForReading() {
+    const auto refusal = FindTableOpenedForReading(false);
+    if (!refusal) return;
+    const auto text = IsRefusal(refusal->systemError) ? Msg::DataReadOnly : Msg::TableOpenedForReading;
+    ShowMessageText(Msg::TableErrorTitle,
+                    MessageText(text, os::PathText(refusal->file), SystemErrorReason(refusal->systemError)));
 }
 
 void OpenDatabase() {

@@ -46,6 +46,18 @@ struct tWriteRefusal {
 /// The first of the data folder and the database's files in it that may not be written, if any.
 std::optional<tWriteRefusal> FindWriteRefusal();
 
+/// The first table that could only be opened for reading, and why, while the record manager runs. With
+/// `reopen`, each such table is opened for writing again first, unless it is open.
+std::optional<tWriteRefusal> FindTableOpenedForReading(bool reopen);
+
+/// Tells the user when a table could only be opened for reading, and why.
+void TellTablesOpenedForReading();
+
+/// Tells the user why the data cannot be changed now, and answers true: while a change waits for the next
+/// start, or while a file of the database cannot be written. Every edit, import and setting of the data asks
+/// this before it begins, so that all are refused alike.
+bool RefuseWhileNotWritable();
+
 /// Whether the name is that of a table's file, or of one of their journals, whatever its case.
 bool IsTableFile(std::string_view name);
 

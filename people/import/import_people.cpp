@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "commands/backup_cmd.h"
+#include "core/db/database.h"
 #include "core/db/store.h"
 #include "core/db/tables/name_table.h"
 #include "core/db/tables/pers_hrs_table.h"
@@ -130,7 +131,7 @@ bool WritePlan(Plan& plan) {
 }  // namespace
 
 bool ImportPeople(TImpFile& file, const TAssignment& assignment) {
-    if (RefuseWhileUnfinished()) return false;
+    if (RefuseWhileNotWritable()) return false;
     if (!TDName().HasSpaceFor(kNamesPerPerson * file.LineCount()))
         return Refuse(MessageText(Msg::ImportNoRoom));
     std::optional<Plan> plan = ReadPlan(file, assignment);

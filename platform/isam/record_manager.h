@@ -18,7 +18,9 @@ enum class Result : std::uint8_t {
     Refused = 2,    ///< The call makes no sense: an unknown key, a wrong length, a table that is in use.
     IoError = 3,
     DiskFull = 4,
-    Denied = 5,  ///< The file or its disk may not be written: `get_sysiocod` says why. Nothing was written.
+    /// The file could not be written, and nothing was: the system refused it, or the file could only be
+    /// opened for reading. `get_sysiocod` says why, or is 0 when the system gave no reason.
+    Denied = 5,
     Unfinished = 6,  ///< A batch is decided, but not all of it is written: the next start finishes it.
     Unsettled = 7,   ///< Whether a batch was committed cannot be told now: the next start settles it.
     NoSuchFile = 12,
@@ -121,6 +123,12 @@ Result DELREC(FileNumber file, int key, Record record);
 /// Deletes every record.
 Result DELALL(FileNumber file);
 
+/// Answers `Ok` when every table that has been opened since the start can be written. Otherwise it is the
+/// first that cannot, because it could only be opened for reading: `Denied` when the system refused to let it
+/// be written, else the error of the disk, with `get_sysiocod` and `get_failed_file` saying why. With
+/// `reopen`, each such table is opened for writing again first, unless it is open or written in a batch.
+Result check_writable(bool reopen);
+
 /// Batches nest, and the outermost one is what reaches the disk. When a write fails for a reason other than
 /// `Duplicate`, `NotFound` or `Refused`, all open batches are taken back and fail until they have ended.
 ///
@@ -145,7 +153,7 @@ int get_uerr_cod();
 int get_sysiocod();
 /// The name of the table that it concerned, if any.
 const char* get_failed_table();
-/// The file or folder that refused to be written, for `Denied`, when it is known.
+/// The file or folder that refused to be written, for `Denied` and after `check_writable`, when it is known.
 const char* get_failed_file();
 }
 #pragma GCC visibility pop

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/db/database.h"
 #include "core/services/config.h"
 #include "core/services/error.h"
 #include "core/services/messages.h"
@@ -53,6 +54,10 @@ protected:
     bool MayLeave(const kit::LeaveQuery& /*query*/) override {
         if (!field_.IsModified()) return true;
         field_.SetModified(false);
+        if (RefuseWhileNotWritable()) {
+            field_.SetText(Config().settings.companyName);
+            return false;
+        }
         const std::string stored = std::exchange(Config().settings.companyName, field_.Text());
         try {
             SaveSettingsFile(Config());

@@ -19,6 +19,7 @@
 #include "platform/kit/application.h"
 #include "tests/support/fault_injection.h"
 #include "tests/support/whole_database.h"
+#include "texts/backup.h"
 #include "texts/database.h"
 
 namespace hv::test {
@@ -42,6 +43,11 @@ bool WasShown(const ScriptedPrompter& prompter, MessageId text) {
     const std::string first = FirstLine(MessageText(text));
     return std::ranges::any_of(prompter.boxes,
                                [&](const MessageBox& box) { return box.body.starts_with(first); });
+}
+
+bool WasShown(const ScriptedPrompter& prompter, const std::string& words) {
+    return std::ranges::any_of(
+        prompter.boxes, [&](const MessageBox& box) { return box.body.find(words) != std::string::npos; });
 }
 
 /// Texts about a file begin alike; what they say of the data comes after it.
@@ -79,12 +85,31 @@ bool RunOperation(const std::string& operation, const fs::path& files, ScriptedP
         assignment.Assign(ProfileField::LastName, 1);
         assignment.Assign(ProfileField::WorkGroup, 2);
         UnderFault([&] { done = ImportPeople(*file, assignment); });
+    } else if (operation == "start") {
+        UnderFault([&] {
+            DatabaseEnvironment::Restart();
+            done = AddPersonCalled("Zed");
+        });
     } else if (operation == "restore") {
         UnderFault([&] { done = RestoreFrom(files / "other.HVB", prompter); });
     } else {
         UnderFault([&] { done = BackUp(files / "target.HVB"); });
     }
     return done;
+}
+
+/// Every reason that the boxes give with a system error number, "(system error 5)", is the failure that was
+/// injected. The record manager's numbers for support, "detail 10, system error 5", are not looked at.
+void ExpectOnlyTheInjectedError(const ScriptedPrompter& prompter) {
+    const std::map<std::string, int> kNumbers{{"EIO", EIO}, {"EACCES", EACCES}, {"EROFS", EROFS}};
+    const int injected = kNumbers.at(std::getenv("HV_FAULT_ERRNO"));
+    constexpr std::string_view kNamed = "(system error ";
+    for (const MessageBox& box : prompter.boxes)
+        for (auto at = box.body.find(kNamed); at != std::string::npos; at = box.body.find(kNamed, at + 1))
+            EXPECT_EQ(std::atoi(box.body.c_str() + at + kNamed.size()), injected) << box.body;
+    if (IsRefusal(injected)) {
+        EXPECT_FALSE(WasShown(prompter, Msg::ReplaceFailedPutBack)) << "a refusal told as a failing disk";
+    }
 }
 
 /// Runs in the child: the operation on the parent's data, and what the user was told of it.
@@ -109,12 +134,18 @@ TEST(DISABLED_FaultSweepChild, Runs) {
     if (WasShown(environment.prompter, Msg::ChangeUnsettled)) {
         outcome = "EITHER";
     } else if (WasShown(environment.prompter, Msg::ChangeUnfinished) ||
-               WasShown(environment.prompter, Msg::ReplaceCutShort)) {
+               WasShown(environment.prompter, Msg::ReplaceCutShort) ||
+               WasShown(environment.prompter, FirstLine(MessageText(Msg::RestoredNotOpened, "")))) {
         outcome = "LATER";
     } else if (done) {
         outcome = "DONE";
     }
     EXPECT_TRUE(done || !environment.prompter.boxes.empty()) << "a failure that nobody was told of";
+    ExpectOnlyTheInjectedError(environment.prompter);
+    if (const auto readOnly = FindTableOpenedForReading(false)) {
+        EXPECT_TRUE(WasShown(environment.prompter, readOnly->file.string()))
+            << readOnly->file << " can only be read, and nobody was told";
+    }
     // Nothing more may be written before the next start has completed the change.
     if (IsChangeUnfinished()) {
         environment.prompter.boxes.clear();
@@ -169,7 +200,7 @@ protected:
         const std::string where = operation + " with call " + std::to_string(fault.at) +
                                   (fault.armOn.empty() ? "" : " after " + fault.armOn) + " failing with " +
                                   fault.error;
-        ASSERT_EQ(run.exitCode, 0) << where;
+        ASSERT_EQ(run.exitCode, 0) << where << "\n" << run.output;
         ASSERT_EQ(run.lines.size(), 1U) << where;
         const Outcome outcome = kOutcomes.at(run.lines.front());
         SetDataDirectory(data);
@@ -231,10 +262,31 @@ protected:
         const ChildRun renamed = Run(operation, {.calls = "rename"});
         for (long at = 1; at <= renamed.calls; at += std::max(1L, renamed.calls / kPoints))
             faults.push_back({.calls = "rename", .at = at});
-        for (long at = 1; at <= renamed.calls; at += std::max(1L, renamed.calls / 4))
+        for (long at = 1; at <= renamed.calls; at += std::max(1L, renamed.calls / 4)) {
             faults.push_back({.calls = "rename", .at = at, .sticky = true});
+            faults.push_back({.calls = "rename", .at = at, .error = "EACCES"});
+        }
         for (const char* error : {"EACCES", "EROFS"})
             faults.push_back({.calls = "open,write,rename", .at = 1, .error = error, .sticky = true});
+        // Each opening of a file for writing, the tables' among them, fails once, and the disk fails from one
+        // on.
+        const ChildRun opened = Run(operation, {.calls = "open"});
+        for (long at = 1; at <= opened.calls; at += std::max(1L, opened.calls / (2 * kPoints))) {
+            faults.push_back({.calls = "open", .at = at});
+            faults.push_back({.calls = "open", .at = at, .sticky = true});
+        }
+        // A restore has moved every file in when it installs the preferences: each step after that fails.
+        const std::string kEveryCall = "open,write,fsync,rename,unlink";
+        const std::string installed = "program/PREF.DAT";
+        const ChildRun moved = Run(operation, {.calls = kEveryCall, .armOn = installed});
+        std::cerr << "MOVED " << moved.calls << " OPENED " << opened.calls << std::endl;
+        for (long at = 1; at <= moved.calls;
+             at += at < kFirstAfterMarker ? 1 : std::max(1L, moved.calls / kPoints)) {
+            faults.push_back({.calls = kEveryCall, .at = at, .armOn = installed});
+            for (const char* error : {"EIO", "EROFS"})
+                faults.push_back(
+                    {.calls = kEveryCall, .at = at, .error = error, .sticky = true, .armOn = installed});
+        }
 
         for (const Fault& fault : faults) {
             const ChildRun run = Run(operation, fault);
@@ -260,6 +312,10 @@ TEST_F(FaultSweep, AnImportIsWholeOrAbsentAsTheProgramSaid) {
 
 TEST_F(FaultSweep, ARestoreIsWholeOrAbsentAsTheProgramSaid) {
     Sweep("restore", [this] { return other; });
+}
+
+TEST_F(FaultSweep, AStartThatCannotOpenATableForWritingSaysSoAndAnEditTriesAgain) {
+    Sweep("start", [] { return TakeSnapshot(); });
 }
 
 TEST_F(FaultSweep, ABackupIsWholeOrAbsentAsTheProgramSaid) {

@@ -41,8 +41,10 @@ ChildRun RunUnderFault(const std::string& test, const Fault& fault,
                                    "--gtest_filter=" + test, "--gtest_also_run_disabled_tests"});
     Process child(command);
     ChildRun run;
-    for (std::string line = child.ReadLine(); !line.empty(); line = child.ReadLine())
+    for (std::string line = child.ReadLine(); !line.empty(); line = child.ReadLine()) {
         if (line.starts_with("@")) run.lines.push_back(line.substr(1));
+        run.output += line + "\n";
+    }
     run.exitCode = child.Wait();
     run.calls = std::atol(ReadFile(report).c_str());
     return run;

@@ -21,7 +21,8 @@ struct Fault {
 struct ChildRun {
     int exitCode = -1;
     long calls = 0;                  ///< Counted while the fault was armed.
-    std::vector<std::string> lines;  ///< What it printed.
+    std::vector<std::string> lines;  ///< What it printed after "@".
+    std::string output;              ///< All that it printed, to be shown when it failed.
 };
 
 /// Runs one test of this program again, with the library preloaded and `environment` ("NAME=value") added.

@@ -7,6 +7,8 @@
 #include "core/db/tables/tables.h"
 #include "core/services/messages.h"
 #include "core/services/progress.h"
+#include "core/services/prompts.h"
+#include "platform/os/encoding.h"
 #include "texts/backup.h"
 #include "texts/services.h"
 
@@ -101,6 +103,7 @@ bool RestoreDatabase(const TBackupFile& backup, TProgressDialog& progress) {
         if (error.Class() == ERR_OUT_OF_MEMORY) throw;
         ReportBackupError(error, backup.Path());
         ShowMessage(Msg::TableErrorTitle, Msg::RestoreFailed);
+        if (wasOpen) TellTablesOpenedForReading();
         return false;
     }
     try {
@@ -109,9 +112,24 @@ bool RestoreDatabase(const TBackupFile& backup, TProgressDialog& progress) {
         if (!error.WasShown() || IsStagedDatabasePending()) throw;
         LoadConfiguration();
         OpenDatabase();
+        TellTablesOpenedForReading();
         return false;
     }
-    OpenDatabase();
+    // Every file is in place: the restore is made, whatever fails from here on.
+    const std::string path = os::PathText(backup.Path());
+    try {
+        OpenDatabase();
+    } catch (const THVError& error) {
+        if (error.Class() == ERR_OUT_OF_MEMORY) throw;
+        if (!error.WasShown()) ReportError(error);
+        ShowMessageText(Msg::RestoreTitle, MessageText(Msg::RestoredNotOpened, path));
+        RaiseError(AlreadyShown(error.Code()));
+    }
+    if (const auto refusal = FindTableOpenedForReading(false)) {
+        ShowMessageText(Msg::RestoreTitle,
+                        MessageText(Msg::RestoredOpenedForReading, path, os::PathText(refusal->file),
+                                    SystemErrorReason(refusal->systemError)));
+    }
     Store().clipboard.Clear();
     if (leftOut > 0) ShowMessageText(Msg::RestoreTitle, MessageText(Msg::RecordsLeftOut, leftOut));
     return true;

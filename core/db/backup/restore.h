@@ -26,7 +26,9 @@ tRestorePlan PlanRestore(const TBackupFile& backup);
 std::int64_t Restore(const TBackupFile& backup, const tRestorePlan& plan, TProgressDialog& progress);
 
 /// The user's restore: replaces the database, its settings and the preferences, and opens it. On false the
-/// user has been told, and all is as it was: the database is open again if it was open.
+/// user has been told, and all is as it was: the database is open again if it was open. Once every file is in
+/// place the restore is made: if the tables cannot then be opened, or only for reading, the user is told so,
+/// and in the first case it is raised as shown.
 bool RestoreDatabase(const TBackupFile& backup, TProgressDialog& progress);
 
 }  // namespace hv

@@ -174,7 +174,8 @@ void MoveIn(const std::vector<fs::path>& files) {
             Refuse(Msg::ReplaceCutShort, refusal);
         }
         Withdraw();
-        Refuse(Msg::ReplaceFailedPutBack, refusal);
+        Refuse(IsRefusal(refusal.systemError) ? Msg::ReplaceRefusedPutBack : Msg::ReplaceFailedPutBack,
+               refusal);
     }
 }
 

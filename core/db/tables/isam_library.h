@@ -38,6 +38,7 @@ struct IsamEntryTable {
     HV_ISAM_ENTRY(RWTREC);
     HV_ISAM_ENTRY(DELREC);
     HV_ISAM_ENTRY(DELALL);
+    HV_ISAM_ENTRY(check_writable);
     HV_ISAM_ENTRY(begin_batch);
     HV_ISAM_ENTRY(commit_batch);
     HV_ISAM_ENTRY(rollback_batch);

@@ -36,8 +36,17 @@ void SetDatabaseState(DatabaseState state) {
     SaveSettingsFile(Config());
 }
 
+bool IsRefusal(int systemError) {
+    return systemError == EACCES || systemError == EPERM || systemError == EROFS;
+}
+
+MessageFormat<'s', 's'> WriteFailureText(int systemError) {
+    return IsRefusal(systemError) ? Msg::TableWriteRefused : Msg::TableWriteDiskError;
+}
+
 std::string SystemErrorReason(int systemError) {
     switch (systemError) {
+        case 0: return MessageText(Msg::ReasonUnknown);
         case EACCES: return MessageText(Msg::ReasonNoPermission, systemError);
         case EPERM: return MessageText(Msg::ReasonLockedFile, systemError);
         case EROFS: return MessageText(Msg::ReasonReadOnlyDisk, systemError);
@@ -86,7 +95,7 @@ void ReportTableError(ErrorCode code) {
             ShowMessageText(Msg::DiskSpaceTitle,
                             MessageText(Msg::DatabaseDiskFull, os::PathText(layer.directory)));
             RaiseError(AlreadyShown(FILE_ERR_DISK_FULL));
-        case isam::Result::Denied: ReportRefusal(Msg::TableWriteRefused, code);
+        case isam::Result::Denied: ReportRefusal(WriteFailureText(Isam().get_sysiocod()), code);
         default: break;
     }
     // A copy in the making is dropped after any failure, so nothing of it is left to complete.

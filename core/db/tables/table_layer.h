@@ -5,6 +5,7 @@
 
 #include "core/services/config.h"
 #include "core/services/error.h"
+#include "core/services/message_id.h"
 #include "platform/isam/record_manager.h"
 
 namespace hv {
@@ -48,6 +49,13 @@ void SetDatabaseState(DatabaseState state);
 
 /// Why the system refused a write, or what it reported, for a box.
 std::string SystemErrorReason(int systemError);
+
+/// Whether the system's error number says that it refused a write, rather than that the disk failed.
+bool IsRefusal(int systemError);
+
+/// What a box says of a write to a file of the database that was not made, with the file and the reason:
+/// that the system refused it, or that the file could not be opened for writing.
+MessageFormat<'s', 's'> WriteFailureText(int systemError);
 
 /// True while a change is decided but only partly written, until the record manager is started again: then
 /// nothing may be written, nor read as a whole.

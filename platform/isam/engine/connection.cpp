@@ -1,5 +1,6 @@
 #include "platform/isam/engine/connection.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -10,11 +11,12 @@
 namespace hv::isam {
 namespace {
 
+constexpr int kPrimaryCodeMask = 0xFF;
+
 /// Per file, and taken only as pages are used.
 constexpr int kCacheKilobytes = 64 * 1024;
 
 Result ResultOf(int code, int systemError) {
-    constexpr int kPrimaryCodeMask = 0xFF;
     switch (code & kPrimaryCodeMask) {
         case SQLITE_FULL: return Result::DiskFull;
         case SQLITE_BUSY:
@@ -39,6 +41,41 @@ void RefuseUnlessPlain(const std::filesystem::path& file, const std::string& tab
         throw Failure{.result = Result::Damaged, .table = table};
 }
 
+/// The last opening of a file for writing that failed. SQLite tries again to open such a file for reading,
+/// and keeps only the error of that, which is not the one that kept the file from being written.
+struct FailedOpening {
+    int systemError = 0;
+    std::filesystem::path file;
+};
+FailedOpening lastFailedOpening;
+
+using SystemOpen = int (*)(const char*, int, int);
+SystemOpen systemOpen = nullptr;
+
+int OpenNotingFailure(const char* path, int flags, int mode) {
+    const int handle = systemOpen(path, flags, mode);
+    if (handle < 0 && (flags & O_ACCMODE) != O_RDONLY) {
+        const int error = errno;
+        lastFailedOpening = {error, path};
+        errno = error;
+    }
+    return handle;
+}
+
+/// Before a call to SQLite.
+void ForgetErrors() {
+    static const bool watching = [] {
+        sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+        systemOpen = reinterpret_cast<SystemOpen>(system->xGetSystemCall(system, "open"));
+        return systemOpen &&
+               system->xSetSystemCall(system, "open",
+                                      reinterpret_cast<sqlite3_syscall_ptr>(&OpenNotingFailure)) == SQLITE_OK;
+    }();
+    static_cast<void>(watching);
+    lastFailedOpening = {};
+    errno = 0;
+}
+
 }  // namespace
 
 void Connection::Closer::operator()(sqlite3* handle) const {
@@ -51,7 +88,7 @@ Connection::Connection(const std::filesystem::path& file, std::string table)
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
     RefuseUnlessPlain(file, table_);
     sqlite3* handle = nullptr;
-    errno = 0;
+    ForgetErrors();
     const int code = sqlite3_open_v2(file.c_str(), &handle, kFlags, nullptr);
     handle_.reset(handle);
     Check(code);
@@ -66,7 +103,7 @@ Connection::Connection(const std::filesystem::path& file, std::string table)
 void Connection::Attach(const std::filesystem::path& file, const std::string& schema) {
     RefuseUnlessPlain(file, table_);
     files_.push_back(file);
-    errno = 0;
+    ForgetErrors();
     Statement(*this, "ATTACH CAST(? AS TEXT) AS " + schema).Run(std::string_view(file.native()));
     NoteReadOnly(file, schema, errno);
     Configure(schema);
@@ -78,12 +115,12 @@ void Connection::Configure(const std::string& schema) {
 }
 
 void Connection::Execute(const std::string& sql) {
-    errno = 0;
+    ForgetErrors();
     Check(sqlite3_exec(handle_.get(), sql.c_str(), nullptr, nullptr, nullptr));
 }
 
 void Connection::Flush() {
-    errno = 0;
+    ForgetErrors();
     Check(sqlite3_db_cacheflush(handle_.get()));
 }
 
@@ -95,25 +132,37 @@ int Connection::Changes() const {
     return sqlite3_changes(handle_.get());
 }
 
-// SQLite opens a file that it may not write for reading only, and says so only at the first write.
+// SQLite opens a file that it cannot open for writing for reading only, whatever the reason, and says so
+// only at the first write. The reason is the error of that first attempt.
 void Connection::NoteReadOnly(const std::filesystem::path& file, const std::string& schema, int systemError) {
     if (readOnly_ || sqlite3_db_readonly(handle_.get(), schema.c_str()) != 1) return;
-    const std::optional<Failure> refusal = FindRefusal({file});
-    if (refusal) systemError = refusal->systemError;
-    if (ResultOfSystemError(systemError) != Result::Denied) systemError = EACCES;
+    if (lastFailedOpening.file == file) systemError = lastFailedOpening.systemError;
+    if (const std::optional<Failure> refusal = FindRefusal({file})) systemError = refusal->systemError;
     readOnly_.emplace(file, systemError);
+}
+
+std::optional<Failure> Connection::WriteRefusal() const {
+    if (!readOnly_) return std::nullopt;
+    const auto& [file, systemError] = *readOnly_;
+    const Result result = systemError == 0 ? Result::IoError : ResultOfSystemError(systemError);
+    return Failure{.result = result, .systemError = systemError, .table = table_, .file = file};
 }
 
 void Connection::Check(int code) const {
     if (code == SQLITE_OK) return;
     Failure failure{ResultOf(code, errno), code, errno, table_};
-    if (failure.result == Result::Denied) {
+    const bool cannotOpen = (code & kPrimaryCodeMask) == SQLITE_CANTOPEN;
+    if (cannotOpen || failure.result == Result::Denied) {
+        // Nothing was written. The reason is what the system said: now, or when it refused to open a file for
+        // writing, in this call or when the table was opened.
         std::optional<Failure> refusal = FindRefusal(files_);
-        if (!refusal && readOnly_)
-            refusal = Failure{.systemError = readOnly_->second, .file = readOnly_->first};
+        if (!refusal && lastFailedOpening.systemError != 0)
+            refusal = Failure{.systemError = lastFailedOpening.systemError, .file = lastFailedOpening.file};
+        if (!refusal && !cannotOpen) refusal = WriteRefusal();
         if (refusal) {
             failure.systemError = refusal->systemError;
             failure.file = refusal->file;
+            if (cannotOpen) failure.result = ResultOfSystemError(refusal->systemError);
         }
     }
     throw failure;
@@ -130,7 +179,7 @@ Statement::Statement(Connection& connection, const std::string& sql) : connectio
 }
 
 bool Statement::Step() {
-    errno = 0;
+    ForgetErrors();
     const int code = sqlite3_step(handle_.get());
     if (code == SQLITE_ROW) return true;
     if (code != SQLITE_DONE) connection_->Check(code);

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/isam/engine/failure.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -27,6 +29,9 @@ public:
     bool InTransaction() const;
     /// The number of rows that the last statement changed.
     int Changes() const;
+    /// Why a file of it could only be opened for reading, if one could: `Denied` when the system refused to
+    /// let it be written, else the failure of the disk. `systemError` is 0 when the system gave no reason.
+    std::optional<Failure> WriteRefusal() const;
 
 private:
     friend class Statement;

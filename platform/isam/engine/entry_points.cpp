@@ -230,6 +230,10 @@ Result DELALL(FileNumber file) {
     return Write(file, [](Table& table) { return table.DeleteAll(); });
 }
 
+Result check_writable(bool reopen) {
+    return Attempt([&] { Running().RequireWritable(reopen); });
+}
+
 Result begin_batch() {
     return Attempt([] { Running().Batches().Begin(); });
 }

@@ -62,6 +62,18 @@ void Manager::Remove(const std::string& name) {
     TableFiles(directory_, name).RemoveAll();
 }
 
+void Manager::RequireWritable(bool reconnect) {
+    for (auto& [name, table] : tables_) {
+        if (!table || table->IsSalvaging() || !table->WriteRefusal()) continue;
+        if (reconnect && !IsInUse(table)) {
+            const FileDefinition& definition = table->Definition();
+            table.reset();
+            table = std::make_shared<Table>(TableFiles(directory_, name), definition, Table::Mode::Open);
+        }
+        if (auto refusal = table->WriteRefusal()) throw *std::move(refusal);
+    }
+}
+
 void Manager::Disconnect(const std::string& name) {
     std::shared_ptr<Table>& table = tables_[name];
     if (IsInUse(table)) throw Failure{.result = Result::Refused, .table = name};

@@ -29,6 +29,9 @@ public:
     OpenFile& File(FileNumber file);
     void Reindex(const std::string& name, const FileDefinition& definition);
     void Remove(const std::string& name);
+    /// Throws why the first table that has been connected cannot be written, if one cannot. With `reconnect`,
+    /// each that could only be opened for reading is first connected again, unless it is in use.
+    void RequireWritable(bool reconnect);
 
     Batch& Batches() { return batch_; }
 

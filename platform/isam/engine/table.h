@@ -37,6 +37,8 @@ public:
     /// The definition of key 1, 2, ...
     const IndexDefinition& IndexOf(int key) const;
     bool IsSalvaging() const { return salvaging_; }
+    /// Why the table could only be opened for reading, if it could.
+    std::optional<Failure> WriteRefusal() const { return connection_.WriteRefusal(); }
     /// True when somebody else has removed, replaced or written to the files.
     bool HasChangedOnDisk() const { return files_.TakeFingerprint() != fingerprint_; }
     std::int64_t Count() const { return header_.count; }

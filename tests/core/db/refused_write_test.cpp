@@ -7,11 +7,14 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "commands/person_edit_cmd.h"
 #include "core/db/database.h"
+#include "core/db/store.h"
 #include "core/db/tables/tables.h"
 #include "core/services/config.h"
 #include "core/services/directories.h"
 #include "core/services/messages.h"
+#include "tests/support/fault_injection.h"
 #include "tests/support/whole_database.h"
 #include "texts/database.h"
 
@@ -99,6 +102,74 @@ TEST_F(RefusedWrite, IsSaidAtStartNamedWithItsReasonAndIsNoDamage) {
     LoadSettingsFile(saved);
     EXPECT_EQ(saved.settings.databaseState, DBSTATE_NORMAL);
     EXPECT_TRUE(DatabaseIs(before));
+}
+
+// The start says that no change can be made: one to a table other than the locked one is refused too, in the
+// same words as a write to it, until the file can be written again.
+TEST_F(RefusedWrite, RefusesEveryChangeWhileAFileCannotBeWritten) {
+    TInfoEditCmd info;
+    const auto changeStreet = [&](std::string_view street) {
+        info.SetPersonId(ann);
+        info.Load();
+        info.Edited().street = street;
+        return info.Change(DispatchMode::Now);
+    };
+    const std::string reason = MessageText(Msg::ReasonLockedFile, EPERM);
+    {
+        const Locked locked(shifts);
+        if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+        Restart();
+        EXPECT_THAT(Bodies(),
+                    testing::ElementsAre(HasSubstr(FirstLine(MessageText(Msg::DataReadOnly, "", "")))));
+        EXPECT_EQ(changeStreet("1 Mill Lane"), EditResult::NothingDone);
+        EXPECT_THAT(Bodies(), testing::ElementsAre(
+                                  AllOf(HasSubstr(FirstLine(MessageText(Msg::TableWriteRefused, "", ""))),
+                                        HasSubstr(shifts.string()), HasSubstr(reason))));
+        EXPECT_TRUE(DatabaseIs(before));
+    }
+    EXPECT_EQ(changeStreet("1 Mill Lane"), EditResult::Done);
+    EXPECT_TRUE(Bodies().empty());
+    EXPECT_EQ(TOpen<TDPersInfo>().Get({ann})->street, "1 Mill Lane");
+    AddShift(ann, At(kMonday + 1, 9), At(kMonday + 1, 17));
+}
+
+/// Runs in a child whose disk fails to open SHIFT.DAT for writing at start, once or for good: the start says
+/// so with the error that occurred, and an edit tries to open the file again before it is refused.
+TEST(DISABLED_OpenedForReadingChild, Runs) {
+    DatabaseEnvironment environment;
+    SetDataDirectory(std::getenv("HV_CHILD_DATA"));
+    const bool forGood = std::getenv("HV_FAULT_STICKY") == std::string("1");
+    const std::string reason = MessageText(Msg::ReasonDiskError, EIO);
+    UnderFault([&] {
+        EXPECT_EQ(RaisedBy(DatabaseEnvironment::Restart), ERR_NONE);
+        TInfoEditCmd info;
+        info.SetPersonId(Store().names.Front()->personId);
+        info.Load();
+        info.Edited().street = "1 Mill Lane";
+        EXPECT_EQ(info.Change(DispatchMode::Now), forGood ? EditResult::NothingDone : EditResult::Done);
+    });
+    std::vector<std::string> expected{FirstLine(MessageText(Msg::TableOpenedForReading, "", ""))};
+    if (forGood) expected.push_back(FirstLine(MessageText(Msg::TableWriteDiskError, "", "")));
+    ASSERT_EQ(environment.prompter.boxes.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_THAT(environment.prompter.boxes[i].body,
+                    AllOf(HasSubstr(expected[i]), HasSubstr("SHIFT.DAT"), HasSubstr(reason)));
+    }
+}
+
+TEST_F(RefusedWrite, AFileOpenedOnlyForReadingIsSaidWithItsErrorAndOpenedAgainForAnEdit) {
+    CloseDatabase();
+    for (const bool forGood : {true, false}) {
+        const ChildRun run = RunUnderFault(
+            "DISABLED_OpenedForReadingChild.Runs", {.calls = "open", .at = 1, .sticky = forGood},
+            {"HV_FAULT_PATH=SHIFT.DAT", "HV_CHILD_DATA=" + DataDirectory().string()});
+        EXPECT_EQ(run.exitCode, 0) << forGood;
+        Restart();
+        EXPECT_TRUE(Bodies().empty()) << forGood;
+        EXPECT_EQ(TOpen<TDPersInfo>().Get({ann})->street, forGood ? "" : "1 Mill Lane") << forGood;
+        EXPECT_EQ(Config().settings.databaseState, DBSTATE_NORMAL) << forGood;
+        CloseDatabase();
+    }
 }
 
 TEST_F(RefusedWrite, KeepsARecoveryFromStartingThatCouldNotEnd) {

@@ -63,6 +63,8 @@ protected:
         AddShift(ann, At(kMonday, 9), At(kMonday, 17));
         EXPECT_TRUE(BackUp(temp / "backup.HVB"));
         before = TakeSnapshot();
+        // As the program leaves a database: a start without it would look into every table first.
+        SaveSettingsFile(Config());
     }
 
     std::vector<std::string> Bodies() {
@@ -163,7 +165,7 @@ TEST_F(RefusedWrite, AFileOpenedOnlyForReadingIsSaidWithItsErrorAndOpenedAgainFo
         const ChildRun run = RunUnderFault(
             "DISABLED_OpenedForReadingChild.Runs", {.calls = "open", .at = 1, .sticky = forGood},
             {"HV_FAULT_PATH=SHIFT.DAT", "HV_CHILD_DATA=" + DataDirectory().string()});
-        EXPECT_EQ(run.exitCode, 0) << forGood;
+        EXPECT_EQ(run.exitCode, 0) << forGood << run.output;
         Restart();
         EXPECT_TRUE(Bodies().empty()) << forGood;
         EXPECT_EQ(TOpen<TDPersInfo>().Get({ann})->street, forGood ? "" : "1 Mill Lane") << forGood;

@@ -38,6 +38,8 @@ public:
         CloseDatabase();
         std::filesystem::remove_all(temp_ / "data");
         CopyDirectory(DataDirectory(), temp_ / "data");
+        // As the program leaves a database: without its settings, the start would stop to say so.
+        SaveSettingsFile(Config(), temp_ / "data");
     }
 
     test::Process Probe(const std::string& mode) const {

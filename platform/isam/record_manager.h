@@ -95,7 +95,7 @@ Result RBLIFIL(const char* name, const FileDefinition& definition);
 Result DELFIL(const char* name);
 /// Closes a table. Opening it again is cheap.
 Result CLRFIL(FileNumber file);
-/// The number of records of a table.
+/// The number of records of a table. -1 for one opened to salvage whose file cannot tell.
 Result DATENT(FileNumber file, std::int64_t& count);
 
 /// The walks. A position is the key last read, so a table may be written in the middle of a walk. After a

@@ -34,6 +34,20 @@ namespace {
 
 std::optional<os::DirectoryLock> claim;
 
+/// What the start has finished of the work that the last run left undone, for one box at its end.
+std::vector<MessageId> completedAtStart;
+
+void NoteCompleted(MessageId what) {
+    if (std::ranges::find(completedAtStart, what) == completedAtStart.end()) completedAtStart.push_back(what);
+}
+
+void ShowCompletedAtStart() {
+    std::string lines;
+    for (const MessageId what : std::exchange(completedAtStart, {}))
+        lines += (lines.empty() ? "" : "\n") + MessageText(what);
+    if (!lines.empty()) ShowMessageText(Msg::StartCompletedTitle, lines);
+}
+
 void ClaimDataDirectory() {
     if (claim && claim->Directory() == DataDirectory()) return;
     // One that the user has still to choose at start is made and claimed when the database starts.
@@ -135,18 +149,26 @@ std::optional<tTableLosses> SettleTableFaults(const BackupChooser& chooseBackup)
     }
 }
 
+void LoadFiles() {
+    LoadPrefsFile(Config());
+    LoadSettingsFile(Config());
+}
+
 }  // namespace
 
 void LoadConfiguration() {
     ClaimDataDirectory();
+    const bool moving = IsStagedDatabasePending();
     try {
         SettleStagedDatabase();
     } catch (const THVError& error) {
         // The files are as they were, and the user knows why; half of a move leaves nothing to work on.
         if (!error.WasShown() || IsStagedDatabasePending()) throw;
+        return LoadFiles();
     }
-    LoadPrefsFile(Config());
-    LoadSettingsFile(Config());
+    LoadFiles();
+    // A recovery that was moved in runs its check again, and says so itself.
+    if (moving && Config().settings.databaseState == DBSTATE_NORMAL) NoteCompleted(Msg::RestoreCompleted);
 }
 
 std::optional<tWriteRefusal> FindWriteRefusal() {
@@ -160,9 +182,10 @@ std::optional<tWriteRefusal> FindWriteRefusal() {
     return std::nullopt;
 }
 
-void StartDatabase(const BackupChooser& chooseBackup) {
-    MakeDataDirectory();
-    ClaimDataDirectory();
+namespace {
+
+/// Brings the database into use, by the first of these ways that applies.
+void StartDatabaseSteps(const BackupChooser& chooseBackup) {
     const tSettings& settings = Config().settings;
     if (const auto refusal = FindWriteRefusal()) {
         // A conversion or a recovery replaces every file: rather than begin one that cannot end, say so.
@@ -184,6 +207,15 @@ void StartDatabase(const BackupChooser& chooseBackup) {
         OpenDatabase();
 }
 
+}  // namespace
+
+void StartDatabase(const BackupChooser& chooseBackup) {
+    MakeDataDirectory();
+    ClaimDataDirectory();
+    StartDatabaseSteps(chooseBackup);
+    ShowCompletedAtStart();
+}
+
 void OpenDatabase() {
     ClaimDataDirectory();
     StartRecordManager(DataDirectory());
@@ -199,6 +231,7 @@ void OpenDatabase() {
     const bool countedOtherwise = !IsCountingStampCurrent();
     if (countedOtherwise) TDPersHrs().RebuildAll();
     if (HoursAreInDoubt(countedOtherwise)) UnderWaitMessage([] { TDHours().RebuildFromShifts(); });
+    if (Isam().was_commit_completed()) NoteCompleted(Msg::ChangeCompleted);
     Isam().clear_interrupted_commit();
     if (countedOtherwise) SaveCountingStamp(DataDirectory());
 }

@@ -137,6 +137,8 @@ bool is_commit_unfinished();
 /// True when a commit of several tables was cut short. `INTISAM` finishes it, as far as the files allow.
 /// It stays true, from run to run, until it is cleared.
 bool was_commit_interrupted();
+/// True when that commit had been decided, so that `INTISAM` completed it; false when none of it was made.
+bool was_commit_completed();
 void clear_interrupted_commit();
 
 /// The last failure: its `Result`, the storage engine's code and the system's error number.

@@ -193,8 +193,10 @@ std::string Verdict(const tTableLosses& losses, std::int64_t lost, const tCheckR
         return MessageText(kVerdicts.at(static_cast<std::size_t>(check.result)));
     }
     std::string lines = TableFaultLines(faults);
-    if (lost > counted)
-        lines += (lines.empty() ? "" : "\n") + MessageText(Msg::OtherRecordsLeftOut, lost - counted);
+    if (lost > counted && lines.empty())
+        lines = MessageText(Msg::RecordsLeftOutLine, lost);
+    else if (lost > counted)
+        lines += "\n" + MessageText(Msg::OtherRecordsLeftOut, lost - counted);
     return MessageText(
         Msg::RecoveredWithLosses, LayoutText{lines}, check.deleted,
         MessageText(check.result == CheckResult::FaultsLeft ? Msg::OtherFaultsLeft : Msg::NoOtherFault),

@@ -27,7 +27,7 @@ std::string LongDate(int day) {
 /// One run of the check. It has a store of its own, so that open windows are not disturbed meanwhile.
 class TConsistencyCheck {
 public:
-    CheckResult Run();
+    tCheckReport Run();
 
 private:
     /// Thrown when the user ends the check.
@@ -44,6 +44,7 @@ private:
     void RunSteps();
     bool RunStep(void (TConsistencyCheck::*step)(), MessageId unreadable = Msg::CheckTableUnreadable);
     bool AskRepair(const std::string& fault);
+    void Deleted(std::int64_t count = 1) { deletedInStep_ += count; }
     void DiscardHours();
     void OpenProgress(MessageId title, std::int64_t total);
     void ShowProgress();
@@ -79,6 +80,8 @@ private:
 
     THVStore store_;
     CheckResult result_ = CheckResult::NoFault;
+    std::int64_t deleted_ = 0;
+    std::int64_t deletedInStep_ = 0;
     bool repairAll_ = false;
     bool repaired_ = false;
     bool typicalDaysDeleted_ = false;
@@ -94,7 +97,7 @@ private:
 
 // ---- The run ----
 
-CheckResult TConsistencyCheck::Run() {
+tCheckReport TConsistencyCheck::Run() {
     try {
         // An empty code table is to be found, not mended on the quiet.
         const ScopedValue noDefaults(TableLayer().addsDefaults, false);
@@ -102,13 +105,14 @@ CheckResult TConsistencyCheck::Run() {
     } catch (const Stopped&) {
         result_ = CheckResult::FaultsLeft;
     }
-    if (!repaired_ && !hoursStale_) return result_;
+    const tCheckReport report{result_, deleted_};
+    if (!repaired_ && !hoursStale_) return report;
 
     Store().Load();
     if (typicalDaysDeleted_) TDPersHrs().RebuildAll();
     if (hoursStale_) RecalcHourlyTotals();
     BroadcastChange(NOTE_RELOAD_ALL);
-    return result_;
+    return report;
 }
 
 void TConsistencyCheck::RunSteps() {
@@ -130,15 +134,18 @@ void TConsistencyCheck::RunSteps() {
 /// A step is one batch, which keeps its repairs when the user stops it. False when a table failed.
 bool TConsistencyCheck::RunStep(void (TConsistencyCheck::*step)(), MessageId unreadable) {
     repairAll_ = false;
+    deletedInStep_ = 0;
     try {
         TBatch batch;
         try {
             (this->*step)();
         } catch (const Stopped&) {
             batch.Commit();
+            deleted_ += deletedInStep_;
             throw;
         }
         batch.Commit();
+        deleted_ += deletedInStep_;
         progress_.End();
         return true;
     } catch (const THVError& error) {
@@ -228,6 +235,7 @@ void TConsistencyCheck::CheckPeople() {
         StepProgress();
         if (stored.personId == kBlankPerson && AskRepair("Blank person in database. Delete him?")) {
             table.ForceDelete(stored);
+            Deleted();
             continue;
         }
         tNameData name = stored;
@@ -261,8 +269,10 @@ void TConsistencyCheck::CheckPersInfo() {
     }
     for (const tPersInfoData& info : table.All()) {
         StepProgress();
-        if (!HasPerson(info.personId) && AskRepair(MessageText(Msg::StrayDetails, info.personId)))
+        if (!HasPerson(info.personId) && AskRepair(MessageText(Msg::StrayDetails, info.personId))) {
             table.Delete(info);
+            Deleted();
+        }
     }
 }
 
@@ -272,9 +282,11 @@ void TConsistencyCheck::CheckNotesAndReviews() {
     TOpen<TDHistory> reviews(DB_REVIEW);
     OpenProgress(Msg::CheckingDetails, notes.RecordCount() + reviews.RecordCount());
     std::set<PersonId> strays;
+    std::set<PersonId> withNotes;
     for (const TNotesData& kept : notes.All()) {
         StepProgress();
         if (!HasPerson(kept.personId)) strays.insert(kept.personId);
+        withNotes.insert(kept.personId);
     }
     for (const THistoryData& review : reviews.All()) {
         StepProgress();
@@ -283,8 +295,11 @@ void TConsistencyCheck::CheckNotesAndReviews() {
     for (const PersonId person : strays) {
         if (!AskRepair(MessageText(Msg::StrayNotesOrReviews, person))) continue;
         notes.ForceDelete({.personId = person});
-        for (const THistoryData& review : reviews.With(HistoryKey::PersonDay, {person}))
+        Deleted(withNotes.contains(person) ? 1 : 0);
+        for (const THistoryData& review : reviews.With(HistoryKey::PersonDay, {person})) {
             reviews.Delete(review);
+            Deleted();
+        }
     }
 }
 
@@ -303,6 +318,7 @@ void TConsistencyCheck::CheckPersHrs() {
                                        MessageText(Msg::OrATimeIsMissing))))
                 continue;
             table.Delete(row);
+            Deleted();
             typicalDaysDeleted_ = true;
         } else if (row.scheduleType != personsType &&
                    AskRepair(MessageText(Msg::TypicalDayOfOtherType, person, type,
@@ -321,8 +337,10 @@ void TConsistencyCheck::CheckHistory(TableKind kind, MessageId title, MessageFor
     for (const THistoryData& entry : table.All()) {
         StepProgress();
         if (!HasPerson(entry.personId) &&
-            AskRepair(MessageText(fault, MessageText(Msg::Unknown), LongDate(entry.day))))
+            AskRepair(MessageText(fault, MessageText(Msg::Unknown), LongDate(entry.day)))) {
             table.Delete(entry);
+            Deleted();
+        }
     }
 }
 
@@ -334,8 +352,10 @@ void TConsistencyCheck::CheckPeopleLists() {
         const tPeopleListData* list = store_.FindPeopleList(member.listId);
         if (list && HasPerson(member.personId)) continue;
         const std::string listName = list ? list->name.Str() : MessageText(Msg::Unknown);
-        if (AskRepair(MessageText(Msg::StrayListMember, PersonName(member.personId), listName)))
+        if (AskRepair(MessageText(Msg::StrayListMember, PersonName(member.personId), listName))) {
             table.Delete(member);
+            Deleted();
+        }
     }
 }
 
@@ -355,6 +375,7 @@ void TConsistencyCheck::CheckShifts() {
                                    CodeName(LBL_LIMCODE, shift.scheduleType), LongDate(shift.OwningDay()))))
             continue;
         table.Delete(shift);
+        Deleted();
         DiscardHours();
     }
 }
@@ -395,7 +416,11 @@ void TConsistencyCheck::CompareCounts(LabelKind kind, const CountsByCode& counts
 }  // namespace
 
 CheckResult CheckDatabase() {
-    if (!CheckFreeMemory(kCheckMemoryKb)) return CheckResult::FaultsLeft;
+    return CheckDatabaseAndCount().result;
+}
+
+tCheckReport CheckDatabaseAndCount() {
+    if (!CheckFreeMemory(kCheckMemoryKb)) return {CheckResult::FaultsLeft};
     return TConsistencyCheck().Run();
 }
 

@@ -18,6 +18,14 @@ inline constexpr int kRepairAllOfStep = 20;
 /// repair each. After repairs it reloads the store and announces `NOTE_RELOAD_ALL`.
 CheckResult CheckDatabase();
 
+struct tCheckReport {
+    CheckResult result = CheckResult::NoFault;
+    std::int64_t deleted = 0;  ///< The records that repairs deleted; not the weekly hours, counted anew.
+};
+
+/// The same, and counts what the repairs deleted.
+tCheckReport CheckDatabaseAndCount();
+
 /// Computes the weekly hours anew from the shifts, under a progress box. It announces nothing: the windows
 /// show the new totals after a `NOTE_RELOAD_ALL`.
 void RecalcHourlyTotals();

@@ -36,6 +36,20 @@ namespace {
 
 std::optional<os::DirectoryLock> claim;
 
+/// What the start has finished of the work that the last run left undone, for one box at its end.
+std::vector<MessageId> completedAtStart;
+
+void NoteCompleted(MessageId what) {
+    if (std::ranges::find(completedAtStart, what) == completedAtStart.end()) completedAtStart.push_back(what);
+}
+
+void ShowCompletedAtStart() {
+    std::string lines;
+    for (const MessageId what : std::exchange(completedAtStart, {}))
+        lines += (lines.empty() ? "" : "\n") + MessageText(what);
+    if (!lines.empty()) ShowMessageText(Msg::StartCompletedTitle, lines);
+}
+
 void ClaimDataDirectory() {
     if (claim && claim->Directory() == DataDirectory()) return;
     // One that the user has still to choose at start is made and claimed when the database starts.
@@ -67,29 +81,27 @@ bool HoursAreInDoubt(bool countedOtherwise) {
     return hasHours && (countedOtherwise || TableLayer().tableRebuilt || Isam().was_commit_interrupted());
 }
 
-std::string DataFileNames(const std::vector<TableKind>& kinds) {
-    std::string names;
-    for (const TableKind kind : kinds)
-        names += (names.empty() ? "" : ", ") + std::string(DefinitionOf(kind).name) + ".DAT";
-    return names;
-}
-
-enum LostTablesChoice : std::uint8_t {
+enum TableFaultChoice : std::uint8_t {
     kRestoreBackup = MBR_PROCEED,
     kQuit = MBR_CANCEL,
-    kGoOnEmpty = MBR_ALTERNATE
+    kGoOn = MBR_ALTERNATE
 };
 
-LostTablesChoice AskAboutLostTables(const std::vector<TableKind>& lost) {
+TableFaultChoice AskAboutTableFaults(const std::vector<tTableFault>& faults) {
+    const bool missing =
+        std::ranges::all_of(faults, [](const tTableFault& f) { return f.fault == TableFault::Missing; });
+    const bool wholly = std::ranges::all_of(faults, IsWhollyLost);
+    const MessageId goOn = wholly ? Msg::ButtonGoOnEmpty : Msg::ButtonGoOn;
     const int answer = ShowMessageBox(
-        {.title = Msg::LostTablesTitle,
-         .body = MessageText(Msg::LostTables, os::PathText(DataDirectory()), DataFileNames(lost)),
-         .buttons = {{Msg::ButtonRestoreBackup, kRestoreBackup},
-                     {Msg::ButtonQuit, kQuit},
-                     {Msg::ButtonGoOnEmpty, kGoOnEmpty}},
+        {.title = missing ? Msg::LostTablesTitle : Msg::DamagedTablesTitle,
+         .body =
+             MessageText(Msg::LostTables, os::PathText(DataDirectory()), LayoutText{TableFaultLines(faults)},
+                         MessageText(faults.size() == 1 ? Msg::ThatFile : Msg::ThoseFiles), MessageText(goOn),
+                         MessageText(wholly ? Msg::WithoutThoseRecords : Msg::WithWhatCouldBeRead)),
+         .buttons = {{Msg::ButtonRestoreBackup, kRestoreBackup}, {Msg::ButtonQuit, kQuit}, {goOn, kGoOn}},
          .defaultButton = 0,
          .cancelButton = 1});
-    return answer == kRestoreBackup || answer == kGoOnEmpty ? static_cast<LostTablesChoice>(answer) : kQuit;
+    return answer == kRestoreBackup || answer == kGoOn ? static_cast<TableFaultChoice>(answer) : kQuit;
 }
 
 /// False, with the user told why when there is a reason, when no backup was restored.
@@ -103,29 +115,37 @@ bool RestoreChosenBackup(const BackupChooser& chooseBackup) {
     return RestoreDatabase(*backup, progress);
 }
 
-/// Makes the lost tables anew, empty. The recovery that follows repairs what referred to their records, and
-/// a start after a crash before it ends runs it again.
-void GoOnWithout(const std::vector<TableKind>& lost) {
+/// Keeps the damaged files, and makes the tables that can give nothing anew, empty. The recovery that
+/// follows salvages the rest and repairs what referred to the lost records, and a start after a crash before
+/// it ends runs it again.
+tTableLosses GoOnWith(const std::vector<tTableFault>& faults) {
     if (Config().settings.databaseState == DBSTATE_NORMAL) SetDatabaseState(DBSTATE_REBUILDING);
+    tTableLosses losses = KeepDamagedFiles(faults);
     StartRecordManager(DataDirectory());
     const ScopeExit endRecordManager(EndRecordManager);
     const ScopedValue creates(TableLayer().createsMissing, true);
-    for (const TableKind kind : lost) CreateTable(kind)->Open();
+    for (const tTableFault& fault : faults)
+        if (fault.fault != TableFault::LostRecords) CreateTable(fault.kind)->Open();
+    return losses;
 }
 
-/// Has the user choose what happens to a database that has lost table files. True when a backup has been
-/// restored in its place, and is open.
-bool SettleLostTables(const BackupChooser& chooseBackup) {
+/// Has the user choose what happens to a database of which a table cannot be read, or before a recovery
+/// only in part, before anything that refers to its records is touched. Answers what the user chose to go
+/// on without; nothing when a backup has been restored in place of the database, and is open.
+std::optional<tTableLosses> SettleTableFaults(const BackupChooser& chooseBackup) {
+    const tSettings& settings = Config().settings;
+    const bool recovering =
+        settings.databaseVersion == DB_CURRENT_VERSION && settings.databaseState == DBSTATE_REBUILDING;
     StartRecordManager(DataDirectory());
-    const std::vector<TableKind> lost = LostTables();
+    const std::vector<tTableFault> faults = FindTableFaults(recovering ? Probe::Thorough : Probe::Quick);
     EndRecordManager();
-    if (lost.empty()) return false;
+    if (faults.empty()) return tTableLosses{};
     for (;;) {
-        switch (AskAboutLostTables(lost)) {
+        switch (AskAboutTableFaults(faults)) {
             case kRestoreBackup:
-                if (RestoreChosenBackup(chooseBackup)) return true;
+                if (RestoreChosenBackup(chooseBackup)) return std::nullopt;
                 break;
-            case kGoOnEmpty: GoOnWithout(lost); return false;
+            case kGoOn: return GoOnWith(faults);
             case kQuit: RaiseError(AlreadyShown(ISAM_ERR_OPEN));
         }
     }
@@ -140,16 +160,7 @@ bool DataDirectoryHoldsRecords() {
     return TablesHoldRecords();
 }
 
-}  // namespace
-
-void LoadConfiguration() {
-    ClaimDataDirectory();
-    try {
-        SettleStagedDatabase();
-    } catch (const THVError& error) {
-        // The files are as they were, and the user knows why; half of a move leaves nothing to work on.
-        if (!error.WasShown() || IsStagedDatabasePending()) throw;
-    }
+void LoadFiles() {
     LoadPrefsFile(Config());
     if (!LoadSettingsFile(Config()) && DataDirectoryHoldsRecords()) {
         // The defaults would count the weeks of every total and limit otherwise than the user chose.
@@ -158,6 +169,23 @@ void LoadConfiguration() {
         if (os::WriteRefusal(DataDirectory()) == 0) notice += "\n" + MessageText(Msg::SettingsMissingSaved);
         QueueStartupNotice({Msg::SettingsMissingTitle, notice});
     }
+}
+
+}  // namespace
+
+void LoadConfiguration() {
+    ClaimDataDirectory();
+    const bool moving = IsStagedDatabasePending();
+    try {
+        SettleStagedDatabase();
+    } catch (const THVError& error) {
+        // The files are as they were, and the user knows why; half of a move leaves nothing to work on.
+        if (!error.WasShown() || IsStagedDatabasePending()) throw;
+        return LoadFiles();
+    }
+    LoadFiles();
+    // A recovery that was moved in runs its check again, and says so itself.
+    if (moving && Config().settings.databaseState == DBSTATE_NORMAL) NoteCompleted(Msg::RestoreCompleted);
 }
 
 std::optional<tWriteRefusal> FindWriteRefusal() {
@@ -194,9 +222,18 @@ bool RefuseWhileNotWritable() {
     return true;
 }
 
-void StartDatabase(const BackupChooser& chooseBackup) {
-    MakeDataDirectory();
-    ClaimDataDirectory();
+void TellTablesOpenedForReading() {
+    const auto refusal = FindTableOpenedForReading(false);
+    if (!refusal) return;
+    const auto text = IsRefusal(refusal->systemError) ? Msg::DataReadOnly : Msg::TableOpenedForReading;
+    ShowMessageText(Msg::TableErrorTitle,
+                    MessageText(text, os::PathText(refusal->file), SystemErrorReason(refusal->systemError)));
+}
+
+namespace {
+
+/// Brings the database into use, by the first of these ways that applies.
+void StartDatabaseSteps(const BackupChooser& chooseBackup) {
     const tSettings& settings = Config().settings;
     const auto refusal = FindWriteRefusal();
     if (refusal) {
@@ -208,23 +245,25 @@ void StartDatabase(const BackupChooser& chooseBackup) {
                                     os::PathText(refusal->file), SystemErrorReason(refusal->systemError)));
         if (replacing) RaiseError(AlreadyShown(FILE_ERR_WRITE));
     }
-    if (SettleLostTables(chooseBackup)) return;
+    const auto faults = SettleTableFaults(chooseBackup);
+    if (!faults) return;
     const bool wasRecovering = settings.databaseState == DBSTATE_RECOVERING;
     if (settings.databaseVersion != DB_CURRENT_VERSION && !wasRecovering)
         ConvertDatabase();
     else if (settings.databaseState != DBSTATE_NORMAL)
-        RecoverDatabase();
+        RecoverDatabase(*faults);
     else
         OpenDatabase();
     if (!refusal) TellTablesOpenedForReading();
 }
 
-void TellTablesOpenedForReading() {
-    const auto refusal = FindTableOpenedForReading(false);
-    if (!refusal) return;
-    const auto text = IsRefusal(refusal->systemError) ? Msg::DataReadOnly : Msg::TableOpenedForReading;
-    ShowMessageText(Msg::TableErrorTitle,
-                    MessageText(text, os::PathText(refusal->file), SystemErrorReason(refusal->systemError)));
+}  // namespace
+
+void StartDatabase(const BackupChooser& chooseBackup) {
+    MakeDataDirectory();
+    ClaimDataDirectory();
+    StartDatabaseSteps(chooseBackup);
+    ShowCompletedAtStart();
 }
 
 void OpenDatabase() {
@@ -233,7 +272,7 @@ void OpenDatabase() {
     TableLayer().tableRebuilt = false;
     {
         // All that are missing, when none is lost: a new database gets its tables in one go.
-        const ScopedValue creates(TableLayer().createsMissing, LostTables().empty());
+        const ScopedValue creates(TableLayer().createsMissing, FindTableFaults(Probe::Quick).empty());
         for (const TableKind kind : kTableKinds) CreateTable(kind)->Open();
     }
     Store().Load();
@@ -242,6 +281,7 @@ void OpenDatabase() {
     const bool countedOtherwise = !IsCountingStampCurrent();
     if (countedOtherwise) TDPersHrs().RebuildAll();
     if (HoursAreInDoubt(countedOtherwise)) UnderWaitMessage([] { TDHours().RebuildFromShifts(); });
+    if (Isam().was_commit_completed()) NoteCompleted(Msg::ChangeCompleted);
     Isam().clear_interrupted_commit();
     if (countedOtherwise) SaveCountingStamp(DataDirectory());
 }

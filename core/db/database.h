@@ -20,9 +20,10 @@ using BackupChooser = std::function<std::optional<std::filesystem::path>()>;
 /// last run left it marked, or else just opens it. The database is open unless an error is raised. Data that
 /// may not be written are said first.
 ///
-/// When table files are missing from a database that holds records, the user chooses first: to restore a
-/// backup, to quit with every file as it was, or to go on with those tables empty, which the recovery then
-/// follows, to repair what referred to them.
+/// When table files are missing, empty or unreadable in a database that holds records, or before a recovery
+/// hold records that cannot be read, the user chooses first: to restore a backup, to quit with every file as
+/// it was, or to go on with what could be read, which the recovery then follows, to repair what referred to
+/// the rest.
 void StartDatabase(const BackupChooser& chooseBackup = {});
 
 /// Starts the record manager, creates the tables of a new database, rebuilds damaged indexes, loads the

@@ -100,7 +100,9 @@ std::int64_t Convert(const tConversion& conversion) {
     SettleStagedDatabase();
     THVFile(backup->Path()).Delete();
     OpenDatabase();
-    if (lost > 0) ShowMessageText(conversion.title, MessageText(Msg::RecordsLeftOut, lost));
+    // A recovery counts them in its verdict.
+    if (lost > 0 && !conversion.salvage)
+        ShowMessageText(conversion.title, MessageText(Msg::RecordsLeftOut, lost));
     return lost;
 }
 
@@ -114,6 +116,15 @@ void CopyDatabaseToDebug() {
 
 fs::path GatheringFolder() {
     return DataDirectory() / "DAMAGED.TMP";
+}
+
+/// A name for a folder of damaged files that is not taken.
+fs::path FreeDamagedFolder() {
+    std::error_code error;
+    fs::path folder;
+    for (int number = 1; folder.empty() || fs::exists(fs::symlink_status(folder, error)); ++number)
+        folder = DataDirectory() / ("DAMAGED" + std::to_string(number));
+    return folder;
 }
 
 /// Returns the new folder. The files are gathered first, so that a crash cannot scatter them over two.
@@ -135,9 +146,7 @@ fs::path MoveDatabaseAside() {
     if (HasConversionBackup() && CopyOneFile(ConversionBackupPath(), gathered / "SALVAGED.HVB"))
         THVFile(ConversionBackupPath()).Delete();
 
-    fs::path folder;
-    for (int number = 1; folder.empty() || fs::exists(fs::symlink_status(folder, error)); ++number)
-        folder = DataDirectory() / ("DAMAGED" + std::to_string(number));
+    const fs::path folder = FreeDamagedFolder();
     MoveFile(gathered, folder);
     os::SyncToDisk(DataDirectory());
     return folder;
@@ -173,7 +182,44 @@ bool IsFaultOfSurroundings(const THVError& error) {
     return error.Class() == ERR_OUT_OF_MEMORY || (error.Class() == ERR_CLASS_FILE && !unreadable);
 }
 
+/// "Repaired" is never said of a recovery that lost records.
+std::string Verdict(const tTableLosses& losses, std::int64_t lost, const tCheckReport& check) {
+    const std::vector<tTableFault>& faults = losses.faults;
+    std::int64_t counted = 0;
+    for (const tTableFault& fault : faults) counted += std::max<std::int64_t>(fault.lost, 0);
+    if (faults.empty() && lost == 0) {
+        constexpr std::array kVerdicts{Msg::RecoveredWhole, Msg::RecoveredAndRepaired,
+                                       Msg::RecoveredWithFaults};
+        return MessageText(kVerdicts.at(static_cast<std::size_t>(check.result)));
+    }
+    std::string lines = TableFaultLines(faults);
+    if (lost > counted && lines.empty())
+        lines = MessageText(Msg::RecordsLeftOutLine, lost);
+    else if (lost > counted)
+        lines += "\n" + MessageText(Msg::OtherRecordsLeftOut, lost - counted);
+    return MessageText(
+        Msg::RecoveredWithLosses, LayoutText{lines}, check.deleted,
+        MessageText(check.result == CheckResult::FaultsLeft ? Msg::OtherFaultsLeft : Msg::NoOtherFault),
+        os::PathText(losses.kept.empty() ? ProgramDirectory() / "DEBUG" : losses.kept));
+}
+
 }  // namespace
+
+tTableLosses KeepDamagedFiles(const std::vector<tTableFault>& faults) {
+    tTableLosses losses{faults};
+    for (const tTableFault& fault : faults) {
+        if (fault.fault != TableFault::Unreadable && fault.fault != TableFault::LostRecords) continue;
+        if (losses.kept.empty()) MakeFolder(losses.kept = FreeDamagedFolder());
+        const std::string name = std::string(DefinitionOf(fault.kind).name) + ".DAT";
+        const fs::path kept = losses.kept / name;
+        if (fault.fault == TableFault::Unreadable)
+            MoveFile(DataDirectory() / name, kept);
+        else if (!CopyOneFile(DataDirectory() / name, kept))
+            THVFile(kept).SetError(FILE_ERR_WRITE);
+    }
+    os::SyncToDisk(DataDirectory());
+    return losses;
+}
 
 fs::path ConversionBackupPath() {
     return ProgramDirectory() / "$$HVCV$$.HVB";
@@ -183,7 +229,7 @@ void ConvertDatabase() {
     Convert(kConversion);
 }
 
-bool RecoverDatabase() {
+bool RecoverDatabase(const tTableLosses& losses) {
     const tSettings& settings = Config().settings;
     const bool cutShort =
         settings.databaseState == DBSTATE_RECOVERING && settings.databaseVersion != kVersionBeingConverted;
@@ -200,13 +246,10 @@ bool RecoverDatabase() {
     try {
         if (!HasConversionBackup()) CopyDatabaseToDebug();
         SetDatabaseState(DBSTATE_RECOVERING);
-        const bool lostRecords = Convert(kRecovery) > 0;
-        const CheckResult check = CheckDatabase();
+        const std::int64_t lost = Convert(kRecovery);
+        const tCheckReport check = CheckDatabaseAndCount();
         SetDatabaseState(DBSTATE_NORMAL);
-        constexpr std::array kVerdicts{Msg::RecoveredWhole, Msg::RecoveredAndRepaired,
-                                       Msg::RecoveredWithFaults};
-        const CheckResult verdict = lostRecords ? std::max(check, CheckResult::Repaired) : check;
-        ShowMessage(Msg::RecoverTitle, kVerdicts.at(static_cast<std::size_t>(verdict)));
+        ShowMessageText(Msg::RecoverTitle, Verdict(losses, lost, check));
         return true;
     } catch (const THVError& error) {
         if (IsFaultOfSurroundings(error)) {

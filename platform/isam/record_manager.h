@@ -97,7 +97,7 @@ Result RBLIFIL(const char* name, const FileDefinition& definition);
 Result DELFIL(const char* name);
 /// Closes a table. Opening it again is cheap.
 Result CLRFIL(FileNumber file);
-/// The number of records of a table.
+/// The number of records of a table. -1 for one opened to salvage whose file cannot tell.
 Result DATENT(FileNumber file, std::int64_t& count);
 
 /// The walks. A position is the key last read, so a table may be written in the middle of a walk. After a
@@ -145,6 +145,8 @@ bool is_commit_unfinished();
 /// True when a commit of several tables was cut short. `INTISAM` finishes it, as far as the files allow.
 /// It stays true, from run to run, until it is cleared.
 bool was_commit_interrupted();
+/// True when that commit had been decided, so that `INTISAM` completed it; false when none of it was made.
+bool was_commit_completed();
 void clear_interrupted_commit();
 
 /// The last failure: its `Result`, the storage engine's code and the system's error number.

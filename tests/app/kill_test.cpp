@@ -176,17 +176,18 @@ protected:
         });
     }
 
-    void AwaitIdle() const {
-        EXPECT_TRUE(Settles()) << ActiveTitle();
+    void AwaitIdle(std::optional<std::string> message = {}) const {
+        EXPECT_TRUE(Settles(std::move(message))) << ActiveTitle();
         Xdotool({"key", "Escape"});
         EXPECT_TRUE(ComesToFront(kFrame));
     }
 
-    /// Starts the program, which must come up without a word, and reads a copy of what it then has on disk.
+    /// Starts the program, which must come up without a word but that it completed what was cut short, and
+    /// reads a copy of what it then has on disk.
     Snapshot StartAndLook() {
         EXPECT_TRUE(ComesToFront(""));
         program.reset(new Process(Start()));
-        AwaitIdle();
+        AwaitIdle("Unfinished Work Completed");
 
         EXPECT_FALSE(fs::exists(data / "COMMIT.MRK"))
             << "the hours would be computed here, not by the program";

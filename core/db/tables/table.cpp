@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "core/db/record.h"
 #include "core/db/tables/isam_library.h"
@@ -53,13 +54,16 @@ bool MayBeMadeAnew(const tTableDefinition& definition) {
     return layer.staging || layer.createsMissing || IsCountedAnew(definition);
 }
 
-/// Whether a table's data file holds a record, or may: one that cannot be opened might.
-bool HoldsRecords(isam::Result opened, isam::FileNumber file) {
-    if (opened != Result::Ok) return true;
-    std::int64_t count = 1;
-    Isam().DATENT(file, count);
-    Isam().CLRFIL(file);
-    return count > 0;
+/// Walks a data file that is open to salvage, which passes over what cannot be read. Nothing when every
+/// record that its count promises is read.
+std::optional<tTableFault> FaultOfRecords(TableKind kind, isam::FileNumber file, std::int64_t count) {
+    std::int64_t kept = 0;
+    isam::Record found;
+    Result read = Isam().FRSREC(file, isam::kPhysicalOrder, found);
+    for (; read == Result::Ok; read = Isam().NXTREC(file, isam::kPhysicalOrder, found)) ++kept;
+    if (read != Result::NotFound) return tTableFault{kind, TableFault::Unreadable};
+    if (count >= 0 && kept >= count) return std::nullopt;
+    return tTableFault{kind, TableFault::LostRecords, count < 0 ? -1 : count - kept, kept};
 }
 
 [[noreturn]] void ReportLostTable(const tTableDefinition& definition) {
@@ -134,44 +138,81 @@ int TTable::RecordCount() const {
     return static_cast<int>(count);
 }
 
-namespace {
+std::vector<tTableFault> FindTableFaults(Probe probe) {
+    const auto sound = [](TableKind kind) {
+        std::error_code error;
+        const std::filesystem::path file = DataFileOf(DefinitionOf(kind));
+        return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) > 0;
+    };
+    if (probe == Probe::Quick && std::ranges::all_of(kTableKinds, sound)) return {};
 
-struct tTableCensus {
-    std::vector<TableKind> missing;  ///< Of those that are not counted anew.
+    // The data files alone, which changes nothing and rebuilds no index.
+    std::vector<tTableFault> faults;
     bool holdsRecords = false;
-};
-
-/// Looks at the data files alone, which changes nothing and rebuilds no index.
-tTableCensus TakeCensus() {
-    tTableCensus census;
     for (const TableKind kind : kTableKinds) {
         const tTableDefinition& definition = DefinitionOf(kind);
         isam::FileNumber file = 0;
         const Result opened = Isam().OPNFIL(definition.name, definition.file, file);
-        if (opened != Result::NoSuchFile) {
-            census.holdsRecords = HoldsRecords(opened, file) || census.holdsRecords;
-        } else if (!IsCountedAnew(definition)) {
-            census.missing.push_back(kind);
+        std::optional<tTableFault> fault;
+        if (opened == Result::NoSuchFile) {
+            std::error_code error;
+            const bool there =
+                std::filesystem::exists(std::filesystem::symlink_status(DataFileOf(definition), error));
+            fault = {kind, there ? TableFault::Empty : TableFault::Missing};
+        } else if (opened != Result::Ok) {
+            holdsRecords = true;
+            fault = {kind, TableFault::Unreadable};
+        } else {
+            std::int64_t count = 0;
+            Isam().DATENT(file, count);
+            holdsRecords = holdsRecords || count != 0;
+            if (probe == Probe::Thorough) fault = FaultOfRecords(kind, file, count);
+            Isam().CLRFIL(file);
         }
+        if (fault && !IsCountedAnew(definition)) faults.push_back(*fault);
     }
-    return census;
+    if (!holdsRecords) faults.clear();
+    return faults;
+}
+
+bool TablesHoldRecords() {
+    for (const TableKind kind : kTableKinds) {
+        const tTableDefinition& definition = DefinitionOf(kind);
+        isam::FileNumber file = 0;
+        const Result opened = Isam().OPNFIL(definition.name, definition.file, file);
+        if (opened == Result::NoSuchFile) continue;
+        if (opened != Result::Ok) return true;
+        std::int64_t count = 0;
+        Isam().DATENT(file, count);
+        Isam().CLRFIL(file);
+        if (count != 0) return true;
+    }
+    return false;
+}
+
+namespace {
+
+std::string TableFaultText(const tTableFault& fault) {
+    const std::string file = std::string(DefinitionOf(fault.kind).name) + ".DAT";
+    switch (fault.fault) {
+        case TableFault::Missing: return MessageText(Msg::TableIsMissing, file);
+        case TableFault::Empty: return MessageText(Msg::TableIsEmpty, file);
+        case TableFault::Unreadable: break;
+        case TableFault::LostRecords:
+            if (fault.lost > 0)
+                return MessageText(Msg::TableLostRecords, file, fault.lost, fault.lost + fault.kept);
+            if (fault.kept > 0) return MessageText(Msg::TableLostUncounted, file, fault.kept);
+            break;
+    }
+    return MessageText(Msg::TableIsUnreadable, file);
 }
 
 }  // namespace
 
-std::vector<TableKind> LostTables() {
-    const auto present = [](TableKind kind) {
-        std::error_code error;
-        const auto size = std::filesystem::file_size(DataFileOf(DefinitionOf(kind)), error);
-        return !error && size > 0;
-    };
-    if (std::ranges::all_of(kTableKinds, present)) return {};
-    tTableCensus census = TakeCensus();
-    return census.holdsRecords ? std::move(census.missing) : std::vector<TableKind>{};
-}
-
-bool TablesHoldRecords() {
-    return TakeCensus().holdsRecords;
+std::string TableFaultLines(const std::vector<tTableFault>& faults) {
+    std::string lines;
+    for (const tTableFault& fault : faults) lines += (lines.empty() ? "" : "\n") + TableFaultText(fault);
+    return lines;
 }
 
 bool TTable::WantsDefault() const {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/db/tables/table_definition.h"
@@ -170,10 +171,37 @@ std::unique_ptr<TTable> CreateTable(TableKind kind);
 
 int CountTableRecords(TableKind kind);
 
-/// The tables whose data file is missing from a database that holds records: what they held can only come
-/// back from a backup. Empty for a new database, which holds none. The weekly hours are never lost, as they
-/// are counted anew. It changes no file, and leaves every table closed.
-std::vector<TableKind> LostTables();
+/// What keeps the records of a table's data file from being read.
+enum class TableFault : std::uint8_t {
+    Missing,      ///< There is no such file.
+    Empty,        ///< It is there, but holds no bytes at all.
+    Unreadable,   ///< It cannot be opened as a table, or it is no plain file.
+    LostRecords,  ///< It opens, but some or all of its records cannot be read.
+};
+
+struct tTableFault {
+    TableKind kind;
+    TableFault fault;
+    std::int64_t lost = 0;  ///< For `LostRecords`: how many cannot be read; -1 when the file cannot tell.
+    std::int64_t kept = 0;  ///< For `LostRecords`: how many can.
+};
+
+/// How far `FindTableFaults` looks: at each data file's own count, or also at every record.
+enum class Probe : std::uint8_t { Quick, Thorough };
+
+/// The tables of a database that holds records whose data file is missing, empty or unreadable, and when
+/// thorough those of which a record cannot be read: what they held can only come back from a backup. Empty
+/// for a new database, which holds none. The weekly hours are never listed, as they are counted anew. It
+/// changes no file, and leaves every table closed.
+std::vector<tTableFault> FindTableFaults(Probe probe);
+
+/// A line for each table that says what is wrong with its file, for a box.
+std::string TableFaultLines(const std::vector<tTableFault>& faults);
+
+/// Whether nothing of the table can be read.
+inline bool IsWhollyLost(const tTableFault& fault) {
+    return fault.fault != TableFault::LostRecords || fault.kept == 0;
+}
 
 /// Whether any table's data file holds a record, or may: one that cannot be read might. It changes no file,
 /// and leaves every table closed.

@@ -7,7 +7,7 @@
 namespace hv::isam {
 
 Batch::Batch(const std::filesystem::path& directory) : log_(directory), interrupted_(log_.Exists()) {
-    if (interrupted_) log_.Replay();
+    if (interrupted_) completed_ = log_.Replay();
 }
 
 void Batch::RequireSettled() const {
@@ -152,6 +152,7 @@ void Batch::LeaveUnfinished(Result result, const Failure& cause) {
 void Batch::ClearInterrupted() {
     log_.Remove();
     interrupted_ = false;
+    completed_ = false;
 }
 
 }  // namespace hv::isam

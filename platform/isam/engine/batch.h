@@ -32,6 +32,8 @@ public:
     void Abort(const Failure& failure);
 
     bool WasInterrupted() const { return interrupted_; }
+    /// Whether the commit that was cut short had been decided, so that the start completed it.
+    bool WasCompleted() const { return completed_; }
     void ClearInterrupted();
 
     /// Throws the failure that left a decided commit unfinished, if one did. Nothing may be written then.
@@ -51,6 +53,7 @@ private:
 
     CommitLog log_;
     bool interrupted_;
+    bool completed_ = false;
     std::size_t depth_ = 0;
     std::vector<std::shared_ptr<Table>> written_;
     std::optional<Failure> aborted_;

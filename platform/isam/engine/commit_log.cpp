@@ -107,13 +107,15 @@ void CommitLog::Write(const std::string& first, std::int64_t stamp,
 }
 
 // A log that was cut short needs no checksum to tell so: its first table cannot have been committed.
-void CommitLog::Replay() const {
+bool CommitLog::Replay() const {
     std::string bytes(std::filesystem::file_size(path_), '\0');
     if (!std::ifstream(path_, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
         throw SystemFailure(errno);
+    bool decided = false;
     UnlessDamaged([&, log = std::string_view(bytes)]() mutable {
         const std::string first = TakeText(log);
         if (!HasStamp(first, TakeNumber(log))) return;
+        decided = true;
         while (!log.empty()) {
             const TableChanges changes = TakeChanges(log);
             UnlessDamaged([&] {
@@ -121,6 +123,7 @@ void CommitLog::Replay() const {
             });
         }
     });
+    return decided;
 }
 
 void CommitLog::Remove() const {

@@ -29,8 +29,9 @@ public:
     /// `stamp` is the one that the first table has once it is committed.
     void Write(const std::string& first, std::int64_t stamp, const std::vector<TableChanges>& others) const;
     /// Completes the data files that a break left behind. Their indexes then no longer match them, and are
-    /// rebuilt like any that do not. It may itself be cut short and repeated.
-    void Replay() const;
+    /// rebuilt like any that do not. It may itself be cut short and repeated. True when the commit had been
+    /// decided, so that it is now whole.
+    bool Replay() const;
     void Remove() const;
 
 private:

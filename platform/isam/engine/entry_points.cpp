@@ -254,6 +254,10 @@ bool was_commit_interrupted() {
     return manager && manager->Batches().WasInterrupted();
 }
 
+bool was_commit_completed() {
+    return manager && manager->Batches().WasCompleted();
+}
+
 void clear_interrupted_commit() {
     if (manager) manager->Batches().ClearInterrupted();
 }

@@ -12,6 +12,9 @@ namespace {
 /// Serial numbers and the suffixes of duplicates hold a row in four bytes.
 constexpr RowId kLastRow = std::numeric_limits<std::int32_t>::max();
 
+/// The count of a table that is salvaged although its header cannot be read.
+constexpr std::int64_t kUnknownCount = -1;
+
 std::string IndexTable(std::size_t index) {
     return "idx.key" + std::to_string(index + 1);
 }
@@ -99,6 +102,7 @@ void Table::OpenData() {
         ReadHeader();
     } catch (const Failure& failure) {
         if (!salvaging_ || failure.result != Result::Damaged) throw;
+        header_.count = kUnknownCount;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/services/config.h"
 #include "core/services/directories.h"
 #include "tests/support/whole_database.h"
+#include "texts/database.h"
 
 namespace hv::test {
 namespace {
@@ -58,6 +59,15 @@ protected:
 
     void Finished() { EXPECT_EQ(write(pipe_[1], "+", 1), 1); }
 
+    /// A start after a kill says nothing, or that it completed what was cut short.
+    void ExpectNothingOrCompleted(MessageId completed) {
+        const std::vector<MessageBox> boxes = std::exchange(prompter.boxes, {});
+        ASSERT_LE(boxes.size(), 1U);
+        if (boxes.empty()) return;
+        EXPECT_EQ(boxes[0].title, Msg::StartCompletedTitle);
+        EXPECT_EQ(boxes[0].body, MessageText(completed));
+    }
+
 private:
     std::array<int, 2> pipe_{};
     Clock::duration whole_{};
@@ -82,7 +92,7 @@ TEST_F(Crash, InEditsLosesNoFinishedOneAndHalfOfNone) {
         const int added = static_cast<int>(StoredShifts().size()) - before;
         EXPECT_TRUE(added == finished * kShiftsPerEdit || added == (finished + 1) * kShiftsPerEdit) << added;
         EXPECT_TRUE(HoursAgreeWithShifts());
-        EXPECT_TRUE(prompter.boxes.empty());
+        ExpectNothingOrCompleted(Msg::ChangeCompleted);
     }
 }
 
@@ -120,17 +130,23 @@ TEST_F(Crash, BetweenTheCommitsOfTwoTablesLeavesAllOfTheEditOrNone) {
                 WriteFile(DataDirectory() / file, ReadFile(temp / "after" / file));
         WriteFile(DataDirectory() / "COMMIT.MRK", log);
         Restart();
+        return std::exchange(prompter.boxes, {});
     };
     const std::string log = ReadFile(temp / "log");
     for (const std::size_t length : {std::size_t{0}, log.size() / 2, log.size()}) {
-        startWith({}, log.substr(0, length));
+        EXPECT_TRUE(startWith({}, log.substr(0, length)).empty()) << "nothing was completed";
         EXPECT_TRUE(DatabaseIs(before)) << length;
     }
-    startWith({"NAME"}, log);
-    EXPECT_TRUE(DatabaseIs(after));
-    startWith({"NAME", "PERSINFO", "PERSHRS"}, log);
-    EXPECT_TRUE(DatabaseIs(after));
-    EXPECT_TRUE(prompter.boxes.empty());
+    // The start that completes the edit says so, once.
+    for (const auto& committed : {std::vector<std::string>{"NAME"}, {"NAME", "PERSINFO", "PERSHRS"}}) {
+        const std::vector<MessageBox> boxes = startWith(committed, log);
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(boxes[0].title, Msg::StartCompletedTitle);
+        EXPECT_EQ(boxes[0].body, MessageText(Msg::ChangeCompleted));
+        EXPECT_TRUE(DatabaseIs(after));
+        Restart();
+        EXPECT_TRUE(prompter.boxes.empty());
+    }
 }
 
 TEST_F(Crash, InARestoreLeavesAllOfTheOldDataOrAllOfTheNew) {
@@ -153,7 +169,10 @@ TEST_F(Crash, InARestoreLeavesAllOfTheOldDataOrAllOfTheNew) {
         Restart();
         EXPECT_TRUE(DatabaseIs(states.at(Config().settings.companyName)));
         EXPECT_TRUE(finished == 0 || Config().settings.companyName == other);
-        EXPECT_TRUE(prompter.boxes.empty());
+        if (!prompter.boxes.empty()) {
+            EXPECT_EQ(Config().settings.companyName, other) << "it was completed";
+        }
+        ExpectNothingOrCompleted(Msg::RestoreCompleted);
     }
 }
 
@@ -172,6 +191,8 @@ TEST_F(Crash, InTheLastStepOfARestoreIsFinishedByTheNextStart) {
     Restart();
     EXPECT_TRUE(DatabaseIs(restored));
     EXPECT_FALSE(fs::exists(directory / "RESTORE.NEW"));
+    ASSERT_EQ(prompter.boxes.size(), 1U);
+    EXPECT_EQ(prompter.boxes[0].body, MessageText(Msg::RestoreCompleted));
 }
 
 TEST_F(Crash, InAConversionLosesNothing) {

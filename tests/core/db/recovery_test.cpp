@@ -19,6 +19,7 @@
 #include "texts/check.h"
 #include "texts/database.h"
 #include "texts/services.h"
+#include "texts/startup.h"
 
 namespace hv::test {
 namespace {
@@ -147,10 +148,16 @@ TEST_F(Recovery, ADamagedRecordCostsOnlyItselfAndTheUserIsTold) {
     LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
     OverwriteBytes(File("SHIFT.DAT"), fs::file_size(File("SHIFT.DAT")) - 10, 4);
     WriteFile(File("HOURS.DAT"), std::string(5000, 'x'));
+    prompter.AnswerWith(MBR_ALTERNATE);
     Restart();
     ASSERT_EQ(prompter.boxes.size(), 2U);
-    EXPECT_THAT(prompter.boxes[0].body, HasSubstr("left out: 1"));
-    EXPECT_EQ(prompter.boxes[1].body, MessageText(Msg::RecoveredAndRepaired));
+    const std::string line = "SHIFT.DAT" + std::string(1, kLayoutMark) + "z  is damaged: 1 of its " +
+                             std::to_string(before["SHIFT"].size()) + " records cannot be read.";
+    EXPECT_EQ(prompter.boxes[0].title, Msg::DamagedTablesTitle);
+    EXPECT_THAT(prompter.boxes[0].body, HasSubstr(line));
+    EXPECT_EQ(prompter.boxes[0].buttons.at(2).caption, Msg::ButtonGoOn) << "what can be read is kept";
+    EXPECT_THAT(prompter.boxes[1].body,
+                AllOf(HasSubstr(line), HasSubstr("deleted: 0"), Not(HasSubstr("repaired"))));
     EXPECT_EQ(StoredShifts().size(), before["SHIFT"].size() - 1);
     EXPECT_TRUE(HoursAgreeWithShifts());
 }
@@ -167,12 +174,13 @@ TEST_F(Recovery, WhatCannotBeRecoveredIsMovedAsideNeverOverAnEarlierCopy) {
     EXPECT_TRUE(fs::exists(File("MINE.HVB")));
     ExpectSettled();
 
+    // As after a crash while they were gathered.
     LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
-    WriteFile(File("NAME.DAT"), std::string(5000, 'x'));
+    fs::create_directory(File("DAMAGED.TMP"));
     Restart();
     EXPECT_EQ(prompter.boxes.back().title, Msg::RecoverFailedTitle);
     EXPECT_THAT(prompter.boxes.back().body, HasSubstr(File("DAMAGED2").string()));
-    EXPECT_EQ(ReadFile(File("DAMAGED2/NAME.DAT")), std::string(5000, 'x'));
+    EXPECT_TRUE(fs::exists(File("DAMAGED2/NAME.DAT")));
     ExpectSettled();
 
     SetDataDirectory(File("DAMAGED1"));
@@ -287,7 +295,89 @@ protected:
     static bool HasDataFile(TableKind kind) {
         return fs::exists(DataDirectory() / (std::string(DefinitionOf(kind).name) + ".DAT"));
     }
+
+    /// The records that the check deletes when every person is lost. The weekly hours are counted anew.
+    std::size_t ReferringToPeople() {
+        std::size_t count = 0;
+        for (const char* table :
+             {"PERSINFO", "PERSHRS", "ATTEND", "REVIEW", "VACATION", "NOTES", "PPLLIST", "SHIFT"})
+            count += before.at(table).size();
+        return count;
+    }
 };
+
+/// The people's table is there, but what it holds cannot be read: each is asked about, before the check
+/// deletes what referred to the people, and the verdict counts what was lost.
+TEST_F(LostTable, ADamagedFileIsAskedAboutBeforeAnythingThatReferredToItIsDeleted) {
+    struct Damage {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+        const char* says;
+        bool keeps;                  ///< Whether there is anything to keep of it.
+        int state = DBSTATE_NORMAL;  ///< As the start that found it left it.
+    };
+    const std::vector<Damage> cases{
+        {"cut to half", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); },
+         "z  cannot be read at all.", true, DBSTATE_REBUILDING},
+        {"overwritten", [](const fs::path& file) { WriteFile(file, std::string(5000, 'x')); },
+         "z  cannot be read at all.", true, DBSTATE_REBUILDING},
+        {"a folder",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directory(file);
+         },
+         "z  cannot be read at all.", true},
+        {"empty", [](const fs::path& file) { fs::resize_file(file, 0); }, "z  is there, but empty", false},
+    };
+    CloseDatabase();
+    const fs::path sound = temp / "sound";
+    fs::copy(DataDirectory(), sound);
+    const auto others = [] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(DataDirectory()))
+            if (!entry.path().filename().string().starts_with("NAME."))
+                files[entry.path().filename()] = ReadFile(entry);
+        return files;
+    };
+    for (const Damage& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        CloseDatabase();
+        fs::remove_all(DataDirectory());
+        fs::copy(sound, DataDirectory());
+        damage.damage(File("NAME.DAT"));
+        LeaveDatabase(DB_CURRENT_VERSION, damage.state);
+        const auto othersBefore = others();
+        const std::string says = "NAME.DAT" + std::string(1, kLayoutMark) + damage.says;
+
+        prompter.AnswerWith(kQuit);
+        EXPECT_EQ(RaisedBy(Restart), AlreadyShown(ISAM_ERR_OPEN));
+        ASSERT_EQ(prompter.boxes.size(), 1U);
+        EXPECT_EQ(prompter.boxes[0].title, Msg::DamagedTablesTitle);
+        EXPECT_THAT(prompter.boxes[0].body, AllOf(HasSubstr(says), HasSubstr("of that file")));
+        EXPECT_EQ(prompter.boxes[0].buttons.at(2).caption, Msg::ButtonGoOnEmpty);
+        EXPECT_TRUE(others() == othersBefore) << "quitting changes nothing";
+        prompter.TakeTitles();
+
+        bool othersKept = false;
+        prompter.AnswerWith([&](const MessageBox&) {
+            othersKept = others() == othersBefore;
+            return kGoOnEmpty;
+        });
+        prompter.otherwise = [](const MessageBox&) { return kRepairAllOfStep; };
+        EXPECT_EQ(RaisedBy(Restart), ERR_NONE);
+        prompter.otherwise = nullptr;
+        EXPECT_TRUE(othersKept) << "nothing is deleted before the answer";
+        EXPECT_THAT(
+            prompter.boxes.back().body,
+            AllOf(HasSubstr(says), HasSubstr("deleted: " + std::to_string(ReferringToPeople())),
+                  HasSubstr(damage.keeps ? File("DAMAGED1").string() : "DEBUG"), Not(HasSubstr("repaired"))));
+        EXPECT_EQ(fs::exists(fs::symlink_status(File("DAMAGED1/NAME.DAT"))), damage.keeps);
+        EXPECT_TRUE(Store().names.IsEmpty());
+        EXPECT_TRUE(TakeSnapshot().at("GROUP") == before.at("GROUP"));
+        ExpectSettled();
+        prompter.TakeTitles();
+    }
+}
 
 TEST_F(LostTable, OnlyADatabaseThatHoldsRecordsAndLostADataFileAsks) {
     const fs::path filled = DataDirectory();
@@ -334,7 +424,9 @@ TEST_F(LostTable, QuittingLeavesEveryFileAsItWas) {
     EXPECT_EQ(RaisedBy([] { RestartWith([] { return std::nullopt; }); }), AlreadyShown(ISAM_ERR_OPEN));
     ASSERT_FALSE(prompter.boxes.empty());
     EXPECT_THAT(prompter.boxes.back().body,
-                AllOf(HasSubstr("NAME.DAT, NOTES.DAT"), HasSubstr(DataDirectory().string())));
+                AllOf(HasSubstr("NAME.DAT" + std::string(1, kLayoutMark) + "z  is missing."),
+                      HasSubstr("NOTES.DAT" + std::string(1, kLayoutMark) + "z  is missing."),
+                      HasSubstr("of those files"), HasSubstr(DataDirectory().string())));
     EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::LostTablesTitle, Msg::LostTablesTitle));
     EXPECT_TRUE(FilesIn(DataDirectory()) == files);
 
@@ -343,7 +435,8 @@ TEST_F(LostTable, QuittingLeavesEveryFileAsItWas) {
     prompter.AnswerWith(kQuit);
     EXPECT_EQ(RaisedBy(Restart), AlreadyShown(ISAM_ERR_OPEN));
     ASSERT_FALSE(prompter.boxes.empty());
-    EXPECT_THAT(prompter.boxes.back().body, AllOf(HasSubstr("NOTES.DAT"), Not(HasSubstr("NAME.DAT"))));
+    EXPECT_THAT(prompter.boxes.back().body,
+                AllOf(HasSubstr("NOTES.DAT"), Not(HasSubstr("NAME.DAT")), HasSubstr("of that file")));
 }
 
 TEST_F(LostTable, RestoringBringsTheDataBack) {
@@ -377,7 +470,9 @@ TEST_F(LostTable, GoingOnEmptiesTheTableAndTheRecoveryDeletesWhatBelongedToIt) {
     Restart();
     ASSERT_FALSE(prompter.boxes.empty());
     EXPECT_EQ(prompter.boxes.front().title, Msg::LostTablesTitle);
-    EXPECT_EQ(prompter.boxes.back().body, MessageText(Msg::RecoveredAndRepaired));
+    EXPECT_THAT(prompter.boxes.back().body,
+                AllOf(HasSubstr("is missing."), HasSubstr("deleted: " + std::to_string(ReferringToPeople())),
+                      Not(HasSubstr("repaired"))));
     ExpectSettled();
 
     EXPECT_TRUE(Store().names.IsEmpty());

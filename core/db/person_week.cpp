@@ -12,8 +12,10 @@
 namespace hv {
 namespace {
 
+/// By the weekday, not by the distance from the week's start: that is a day number too, and for a day at the
+/// very end of their range it wraps around.
 int DayOfWeek(const tShiftData& shift) {
-    return shift.OwningDay() - shift.OwningDate().WeekStart();
+    return WeekDayToColumn(shift.OwningDate().WeekDay());
 }
 
 int MinutesOf(const tShiftData& shift) {

@@ -21,7 +21,7 @@ struct Sequel {
 /// That of the innermost running batch.
 Sequel* running = nullptr;
 
-bool WriteAndCommit(const std::function<bool()>& write, Sequel& sequel) {
+bool WriteAndCommit(const std::function<bool()>& write, const std::string& description, Sequel& sequel) {
     bool committed = false;
     const ScopeExit rollBack([&] {
         if (committed) return;
@@ -30,6 +30,7 @@ bool WriteAndCommit(const std::function<bool()>& write, Sequel& sequel) {
     });
     const ScopedValue innermost(running, &sequel);
     TBatch batch;
+    if (!description.empty()) batch.Describe(description);
     if (!write()) return false;
     batch.Commit();
     committed = true;
@@ -38,11 +39,11 @@ bool WriteAndCommit(const std::function<bool()>& write, Sequel& sequel) {
 
 }  // namespace
 
-EditResult RunBatch(const std::function<bool()>& write) {
+EditResult RunBatch(const std::function<bool()>& write, const std::string& description) {
     Sequel sequel;
     try {
         if (!running && RefuseWhileNotWritable()) return EditResult::NothingDone;
-        if (!WriteAndCommit(write, sequel)) return EditResult::NothingDone;
+        if (!WriteAndCommit(write, description, sequel)) return EditResult::NothingDone;
     } catch (const THVError& error) {
         if (running || (error.Class() != ERR_CLASS_ISAM && error.Class() != ERR_CLASS_FILE)) throw;
         ReportError(error);

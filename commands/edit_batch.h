@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "core/services/broadcast.h"
@@ -22,7 +23,10 @@ enum class EditResult : std::int8_t { Done = 0, NothingDone = -1 };
 ///
 /// Batches nest, also across commands. Only the outermost commits and tells the user: a failure passes
 /// through the inner ones, whereas an inner false takes back only the inner work.
-EditResult RunBatch(const std::function<bool()>& write);
+///
+/// A `description` says in words for the user what the change is; a start that has to complete it after a
+/// crash then names it. Only the outermost batch's is kept.
+EditResult RunBatch(const std::function<bool()>& write, const std::string& description = {});
 
 /// Fails the running batch unless the table answered `TBL_OK`.
 void RequireWritten(TableResult result);

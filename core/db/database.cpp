@@ -36,17 +36,17 @@ namespace {
 
 std::optional<os::DirectoryLock> claim;
 
-/// What the start has finished of the work that the last run left undone, for one box at its end.
-std::vector<MessageId> completedAtStart;
+/// What the start has finished of the work that the last run left undone, a line each for one box at its end.
+std::vector<std::string> completedAtStart;
 
-void NoteCompleted(MessageId what) {
+void NoteCompleted(const std::string& what) {
     if (std::ranges::find(completedAtStart, what) == completedAtStart.end()) completedAtStart.push_back(what);
 }
 
 void ShowCompletedAtStart() {
     std::string lines;
-    for (const MessageId what : std::exchange(completedAtStart, {}))
-        lines += (lines.empty() ? "" : "\n") + MessageText(what);
+    for (const std::string& what : std::exchange(completedAtStart, {}))
+        lines += (lines.empty() ? "" : "\n") + what;
     if (!lines.empty()) ShowMessageText(Msg::StartCompletedTitle, lines);
 }
 
@@ -185,7 +185,8 @@ void LoadConfiguration() {
     }
     LoadFiles();
     // A recovery that was moved in runs its check again, and says so itself.
-    if (moving && Config().settings.databaseState == DBSTATE_NORMAL) NoteCompleted(Msg::RestoreCompleted);
+    if (moving && Config().settings.databaseState == DBSTATE_NORMAL)
+        NoteCompleted(MessageText(Msg::RestoreCompleted));
 }
 
 std::optional<tWriteRefusal> FindWriteRefusal() {
@@ -271,8 +272,16 @@ void OpenDatabase() {
     StartRecordManager(DataDirectory());
     TableLayer().tableRebuilt = false;
     {
-        // All that are missing, when none is lost: a new database gets its tables in one go.
+        // All that are missing, when none is lost: a new database gets its tables in one go. Each is made
+        // before any gets its first records, so a start cut short leaves only empty tables, which the next
+        // start takes for a new database again, and not for one that has lost some. Its settings file comes
+        // first, so that no start takes its records for ones whose settings are lost.
         const ScopedValue creates(TableLayer().createsMissing, FindTableFaults(Probe::Quick).empty());
+        if (TableLayer().createsMissing && !std::ranges::all_of(kTableKinds, HasDataFile)) {
+            std::error_code error;
+            if (!std::filesystem::exists(DataFile(kSettingsFile), error)) SaveSettingsFile(Config());
+            for (const TableKind kind : kTableKinds) CreateTable(kind)->MakeIfMissing();
+        }
         for (const TableKind kind : kTableKinds) CreateTable(kind)->Open();
     }
     Store().Load();
@@ -281,7 +290,10 @@ void OpenDatabase() {
     const bool countedOtherwise = !IsCountingStampCurrent();
     if (countedOtherwise) TDPersHrs().RebuildAll();
     if (HoursAreInDoubt(countedOtherwise)) UnderWaitMessage([] { TDHours().RebuildFromShifts(); });
-    if (Isam().was_commit_completed()) NoteCompleted(Msg::ChangeCompleted);
+    if (Isam().was_commit_completed()) {
+        const std::string described = Isam().get_completed_description();
+        NoteCompleted(described.empty() ? MessageText(Msg::ChangeCompleted) : described);
+    }
     Isam().clear_interrupted_commit();
     if (countedOtherwise) SaveCountingStamp(DataDirectory());
 }

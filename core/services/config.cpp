@@ -385,8 +385,9 @@ FileFound LoadFile(const fs::path& path, MessageFormat<'s', 's'> notice, int hig
     return FileFound::Damaged;
 }
 
-void WriteBlock(const std::filesystem::path& path, const tByteWriter& block) {
-    THVFile file(path);
+void WriteBlock(const std::filesystem::path& path, const tByteWriter& block,
+                FileErrors errors = FileErrors::ShowAndRaise) {
+    THVFile file(path, errors);
     file.Open(FileMode::Replace);
     file.Write(block.Bytes());
     file.Commit();
@@ -582,10 +583,10 @@ void SaveSettingsFile(const TConfig& config) {
     SaveSettingsFile(config, DataDirectory());
 }
 
-void SaveSettingsFile(const TConfig& config, const std::filesystem::path& directory) {
+void SaveSettingsFile(const TConfig& config, const std::filesystem::path& directory, FileErrors errors) {
     tByteWriter block;
     config.WriteSettings(block);
-    WriteBlock(os::FindIgnoringCase(directory, kSettingsFile), block);
+    WriteBlock(os::FindIgnoringCase(directory, kSettingsFile), block, errors);
 }
 
 void DeletePrefsFile() {

@@ -7,6 +7,7 @@
 
 #include "core/db/filter.h"
 #include "core/services/date_time.h"
+#include "core/services/hv_file.h"
 #include "core/services/selection_data.h"
 #include "core/services/window_kind.h"
 
@@ -245,9 +246,10 @@ bool LoadSettingsFile(TConfig& config);
 void SavePrefsFile(const TConfig& config);
 void SaveSettingsFile(const TConfig& config);
 
-/// The same, into another directory than the file's own.
+/// The same, into another directory than the file's own. `errors` says how a failure is told.
 void SavePrefsFile(const TConfig& config, const std::filesystem::path& directory);
-void SaveSettingsFile(const TConfig& config, const std::filesystem::path& directory);
+void SaveSettingsFile(const TConfig& config, const std::filesystem::path& directory,
+                      FileErrors errors = FileErrors::ShowAndRaise);
 
 void DeletePrefsFile();
 void DeleteSettingsFile();

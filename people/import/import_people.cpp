@@ -16,6 +16,7 @@
 #include "people/import/code_book.h"
 #include "people/import/imp_file.h"
 #include "people/import/imported_person.h"
+#include "texts/database.h"
 #include "texts/import.h"
 #include "texts/services.h"
 #include "texts/shell.h"
@@ -121,11 +122,13 @@ void WritePeople(Plan& plan, TProgressDialog& progress) {
 bool WritePlan(Plan& plan) {
     TProgressDialog progress(Msg::ImportTitle, MessageText(Msg::ImportProgress), Cancellable::No);
     progress.Start(std::ssize(plan.records));
-    return RunBatch([&] {
-               WriteCodes(plan);
-               WritePeople(plan, progress);
-               return true;
-           }) == EditResult::Done;
+    return RunBatch(
+               [&] {
+                   WriteCodes(plan);
+                   WritePeople(plan, progress);
+                   return true;
+               },
+               MessageText(Msg::ImportCompleted, plan.newPeople)) == EditResult::Done;
 }
 
 }  // namespace

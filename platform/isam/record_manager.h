@@ -138,6 +138,9 @@ Result check_writable(bool reopen);
 /// finishes the commit. A commit that fails before it is decided has changed nothing. When the first table
 /// cannot even be read to tell, the answer is `Unsettled`, and the next start makes it all or nothing.
 Result begin_batch();
+/// Says, in words for the user, what the change of the outermost open batch is, for the start that may have
+/// to complete it. Inside a nested batch it does nothing.
+Result describe_batch(const char* description);
 Result commit_batch();
 Result rollback_batch();
 /// True while a commit is decided but not wholly written: nothing may be written, nor read as a whole.
@@ -147,6 +150,8 @@ bool is_commit_unfinished();
 bool was_commit_interrupted();
 /// True when that commit had been decided, so that `INTISAM` completed it; false when none of it was made.
 bool was_commit_completed();
+/// What `describe_batch` said of that commit; empty when nothing was said.
+const char* get_completed_description();
 void clear_interrupted_commit();
 
 /// The last failure: its `Result`, the storage engine's code and the system's error number.

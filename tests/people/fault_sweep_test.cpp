@@ -152,6 +152,8 @@ TEST(DISABLED_FaultSweepChild, Runs) {
         EXPECT_FALSE(AddPersonCalled("Later"));
         EXPECT_TRUE(WasShown(environment.prompter, Msg::RestartFirst));
     }
+    // A box that promised the next start a check of the database.
+    if (WasShown(environment.prompter, MessageText(Msg::RecoveryAhead))) std::cout << "@CHECK" << std::endl;
     std::cout << "@" << outcome << std::endl;
 }
 
@@ -201,14 +203,28 @@ protected:
                                   (fault.armOn.empty() ? "" : " after " + fault.armOn) + " failing with " +
                                   fault.error;
         ASSERT_EQ(run.exitCode, 0) << where << "\n" << run.output;
-        ASSERT_EQ(run.lines.size(), 1U) << where;
-        const Outcome outcome = kOutcomes.at(run.lines.front());
+        ASSERT_FALSE(run.lines.empty()) << where;
+        const Outcome outcome = kOutcomes.at(run.lines.back());
+        const bool checkPromised = run.lines.front() == "CHECK";
         SetDataDirectory(data);
         prompter.boxes.clear();
         ASSERT_EQ(RaisedBy(Restart), ERR_NONE) << where;
         if (fault.error != "EIO") {
             EXPECT_TRUE(prompter.boxes.empty()) << where << ": a refusal is no damage";
         }
+        if (checkPromised) {
+            EXPECT_TRUE(std::ranges::any_of(prompter.boxes,
+                                            [](const MessageBox& box) {
+                                                return box.title == Msg::RecoverTitle ||
+                                                       box.title == Msg::RecoverFailedTitle;
+                                            }))
+                << where << ": the start said nothing of the check that was promised";
+        }
+        // An import that the start completes is named.
+        for (const MessageBox& box : prompter.boxes)
+            if (box.title == Msg::StartCompletedTitle && operation == "import") {
+                EXPECT_EQ(box.body, MessageText(Msg::ImportCompleted, kImportedPeople)) << where;
+            }
         for (const char* left : {"COMMIT.MRK", "RESTORE.NEW", "RESTORE.TMP", "RESTORE.OLD"})
             EXPECT_FALSE(fs::exists(data / left)) << where << ": " << left;
         EXPECT_EQ(Config().settings.databaseState, DBSTATE_NORMAL) << where;

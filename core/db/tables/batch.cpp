@@ -16,6 +16,10 @@ TBatch::~TBatch() {
     if (open_) Isam().rollback_batch();
 }
 
+void TBatch::Describe(const std::string& description) {
+    RequireOk(Isam().describe_batch(description.c_str()), ISAM_ERR_WRITE);
+}
+
 void TBatch::Commit() {
     if (!std::exchange(open_, false)) InternalError();
     RequireOk(Isam().commit_batch(), ISAM_ERR_WRITE);

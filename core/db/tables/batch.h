@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace hv {
 
 /// Makes the writes of a scope, to any tables, one change: `Commit` keeps them all, and leaving the scope
@@ -17,6 +19,9 @@ public:
     TBatch(const TBatch&) = delete;
     TBatch& operator=(const TBatch&) = delete;
 
+    /// Says, in words for the user, what the change is, for the start that may have to complete it after a
+    /// crash. Only the outermost batch's words are kept.
+    void Describe(const std::string& description);
     /// A failure is shown and raised.
     void Commit();
 

@@ -40,11 +40,13 @@ struct IsamEntryTable {
     HV_ISAM_ENTRY(DELALL);
     HV_ISAM_ENTRY(check_writable);
     HV_ISAM_ENTRY(begin_batch);
+    HV_ISAM_ENTRY(describe_batch);
     HV_ISAM_ENTRY(commit_batch);
     HV_ISAM_ENTRY(rollback_batch);
     HV_ISAM_ENTRY(is_commit_unfinished);
     HV_ISAM_ENTRY(was_commit_interrupted);
     HV_ISAM_ENTRY(was_commit_completed);
+    HV_ISAM_ENTRY(get_completed_description);
     HV_ISAM_ENTRY(clear_interrupted_commit);
     HV_ISAM_ENTRY(get_isam_err);
     HV_ISAM_ENTRY(get_uerr_cod);

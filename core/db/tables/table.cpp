@@ -82,6 +82,13 @@ void TTable::Open() {
     Opened();
 }
 
+void TTable::MakeIfMissing() {
+    if (IsOpen()) InternalError();
+    if (HasDataFile(definition_.kind)) return;
+    file_ = OpenFile();
+    Close();
+}
+
 isam::FileNumber TTable::OpenFile() const {
     const auto open = TableLayer().recoveryMode ? Isam().OPNFIL : Isam().OPNRFIL;
     isam::FileNumber file = 0;
@@ -139,12 +146,7 @@ int TTable::RecordCount() const {
 }
 
 std::vector<tTableFault> FindTableFaults(Probe probe) {
-    const auto sound = [](TableKind kind) {
-        std::error_code error;
-        const std::filesystem::path file = DataFileOf(DefinitionOf(kind));
-        return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) > 0;
-    };
-    if (probe == Probe::Quick && std::ranges::all_of(kTableKinds, sound)) return {};
+    if (probe == Probe::Quick && std::ranges::all_of(kTableKinds, HasDataFile)) return {};
 
     // The data files alone, which changes nothing and rebuilds no index.
     std::vector<tTableFault> faults;
@@ -173,6 +175,12 @@ std::vector<tTableFault> FindTableFaults(Probe probe) {
     }
     if (!holdsRecords) faults.clear();
     return faults;
+}
+
+bool HasDataFile(TableKind kind) {
+    std::error_code error;
+    const std::filesystem::path file = DataFileOf(DefinitionOf(kind));
+    return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) > 0;
 }
 
 bool TablesHoldRecords() {

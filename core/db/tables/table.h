@@ -43,6 +43,8 @@ public:
     void Open();
     void Close();
     bool IsOpen() const { return file_.has_value(); }
+    /// Creates the table unless it `HasDataFile`, and leaves it closed, without its defaults.
+    void MakeIfMissing();
 
     /// These two want the table closed, by everybody.
     void Rebuild();
@@ -194,6 +196,8 @@ enum class Probe : std::uint8_t { Quick, Thorough };
 /// for a new database, which holds none. The weekly hours are never listed, as they are counted anew. It
 /// changes no file, and leaves every table closed.
 std::vector<tTableFault> FindTableFaults(Probe probe);
+/// Whether the table's data file is there and not empty, as one whose creation was cut short is.
+bool HasDataFile(TableKind kind);
 
 /// A line for each table that says what is wrong with its file, for a box.
 std::string TableFaultLines(const std::vector<tTableFault>& faults);

@@ -3,6 +3,8 @@
 #include <cerrno>
 
 #include "core/db/tables/isam_library.h"
+#include "core/services/config.h"
+#include "core/services/directories.h"
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
 #include "platform/os/encoding.h"
@@ -71,12 +73,17 @@ std::filesystem::path FailedFile() {
     RaiseError(AlreadyShown(code));
 }
 
-/// Without the mark the user is still told; the settings may be on the disk that fails.
-void MarkForRecovery() {
+/// Has the next start check the database, and answers what it must be told of that. The settings, where the
+/// mark is kept, may be on the disk that fails; the program writes them again as it ends.
+std::string MarkForRecovery() {
+    Config().settings.databaseState = DBSTATE_REBUILDING;
     try {
-        SetDatabaseState(DBSTATE_REBUILDING);
+        SaveSettingsFile(Config(), DataDirectory(), FileErrors::Raise);
+        return MessageText(Msg::RecoveryAhead);
     } catch (const THVError& error) {
-        ReportError(error);
+        std::string why = error.PendingText();
+        if (why.empty()) why = ErrorText(error.Code(), DataFile(kSettingsFile));
+        return MessageText(Msg::RecoveryNotNoted, LayoutText{why});
     }
 }
 
@@ -102,9 +109,11 @@ void ReportTableError(ErrorCode code) {
     if (!layer.staging && failure == isam::Result::Unfinished) ReportRefusal(Msg::ChangeUnfinished, code);
     if (!layer.staging && failure == isam::Result::Unsettled) ReportRefusal(Msg::ChangeUnsettled, code);
 
-    const std::string text = FormatIsamError(code, layer.directory / Isam().get_failed_table());
+    std::string text = FormatIsamError(code, FailedFile());
+    // The box promises a check only once the mark for it is saved.
+    if (!layer.staging && !layer.recoveryMode && failure != isam::Result::Locked)
+        text += "\n\n" + MarkForRecovery();
     ShowMessageText(Msg::TableErrorTitle, text);
-    if (!layer.staging && !layer.recoveryMode && failure != isam::Result::Locked) MarkForRecovery();
     RaiseError(AlreadyShown(code));
 }
 
@@ -122,8 +131,8 @@ std::string FormatIsamError(ErrorCode code, const std::filesystem::path& path) {
     const int operation = (code & ~ERR_SHOWN) - ERR_CLASS_ISAM;
     std::string text = MessageText(Msg::TableNotOpened + operation, os::PathText(path), Isam().get_isam_err(),
                                    Isam().get_uerr_cod(), Isam().get_sysiocod());
-    if (TableLayer().staging) return text;
-    return text + "\n\n" + MessageText(TableLayer().recoveryMode ? Msg::RecoveryGivenUp : Msg::RecoveryAhead);
+    if (!TableLayer().recoveryMode || TableLayer().staging) return text;
+    return text + "\n\n" + MessageText(Msg::RecoveryGivenUp);
 }
 
 }  // namespace hv

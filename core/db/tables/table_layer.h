@@ -69,7 +69,7 @@ inline void RequireOk(isam::Result result, ErrorCode code) {
     if (result != isam::Result::Ok) ReportTableError(code);
 }
 
-/// What went wrong with a table, the record manager's numbers, and what will happen next.
+/// What went wrong with a table, the record manager's numbers, and, in a recovery, that it was given up.
 std::string FormatIsamError(ErrorCode code, const std::filesystem::path& path);
 
 }  // namespace hv

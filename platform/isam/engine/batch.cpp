@@ -10,6 +10,15 @@ Batch::Batch(const std::filesystem::path& directory) : log_(directory), interrup
     if (interrupted_) completed_ = log_.Replay();
 }
 
+void Batch::Describe(std::string description) {
+    if (depth_ == 1) description_ = std::move(description);
+}
+
+const std::string& Batch::CompletedDescription() const {
+    static const std::string none;
+    return completed_ ? *completed_ : none;
+}
+
 void Batch::RequireSettled() const {
     if (unfinished_) throw *unfinished_;
 }
@@ -85,7 +94,7 @@ void Batch::CommitSeveral() {
     try {
         others = PrepareSeveral();
         stamp = first->Stamp();
-        log_.Write(first->Name(), stamp, others);
+        log_.Write(first->Name(), stamp, others, description_);
         logged = interrupted_ = true;
         first->Commit();
     } catch (const Failure&) {
@@ -152,7 +161,7 @@ void Batch::LeaveUnfinished(Result result, const Failure& cause) {
 void Batch::ClearInterrupted() {
     log_.Remove();
     interrupted_ = false;
-    completed_ = false;
+    completed_.reset();
 }
 
 }  // namespace hv::isam

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/isam/engine/commit_log.h"
@@ -22,7 +23,12 @@ public:
     explicit Batch(const std::filesystem::path& directory);
 
     bool IsOpen() const { return depth_ > 0; }
-    void Begin() { ++depth_; }
+    void Begin() {
+        if (depth_++ == 0) description_.clear();
+    }
+    /// Says, in words for the user, what the change of the outermost batch is. The next start answers it if
+    /// it has to complete that change.
+    void Describe(std::string description);
     /// Readies a table for a write in the innermost batch.
     void Join(const std::shared_ptr<Table>& table);
     /// These end the innermost batch, whether they succeed or not.
@@ -33,7 +39,9 @@ public:
 
     bool WasInterrupted() const { return interrupted_; }
     /// Whether the commit that was cut short had been decided, so that the start completed it.
-    bool WasCompleted() const { return completed_; }
+    bool WasCompleted() const { return completed_.has_value(); }
+    /// What that commit was described as; empty when it was not.
+    const std::string& CompletedDescription() const;
     void ClearInterrupted();
 
     /// Throws the failure that left a decided commit unfinished, if one did. Nothing may be written then.
@@ -53,8 +61,9 @@ private:
 
     CommitLog log_;
     bool interrupted_;
-    bool completed_ = false;
+    std::optional<std::string> completed_;
     std::size_t depth_ = 0;
+    std::string description_;
     std::vector<std::shared_ptr<Table>> written_;
     std::optional<Failure> aborted_;
     std::optional<Failure> unfinished_;

@@ -77,6 +77,10 @@ TableChanges TakeChanges(std::string_view& log) {
     return changes;
 }
 
+/// The description rides in the log as the changes of a table that no data file can have, which a table's
+/// name with a slash cannot. So a log without one is read as before.
+constexpr std::string_view kDescriptionEntry = "/description";
+
 /// Damage is no reason not to start: it is met again, and dealt with, when the table is opened.
 template <class Action>
 void UnlessDamaged(Action action) {
@@ -96,34 +100,40 @@ bool CommitLog::Exists() const {
     return std::filesystem::exists(path_);
 }
 
-void CommitLog::Write(const std::string& first, std::int64_t stamp,
-                      const std::vector<TableChanges>& others) const {
+void CommitLog::Write(const std::string& first, std::int64_t stamp, const std::vector<TableChanges>& others,
+                      const std::string& description) const {
     std::string log;
     Put(log, first);
     Put(log, stamp);
+    if (!description.empty())
+        Put(log, TableChanges{.table = std::string(kDescriptionEntry), .rows = {{1, description}}});
     for (const TableChanges& changes : others) Put(log, changes);
     WriteAndSync(path_, O_WRONLY | O_CREAT | O_TRUNC, log);
     WriteAndSync(directory_, O_RDONLY | O_DIRECTORY);
 }
 
 // A log that was cut short needs no checksum to tell so: its first table cannot have been committed.
-bool CommitLog::Replay() const {
+std::optional<std::string> CommitLog::Replay() const {
     std::string bytes(std::filesystem::file_size(path_), '\0');
     if (!std::ifstream(path_, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
         throw SystemFailure(errno);
-    bool decided = false;
+    std::optional<std::string> description;
     UnlessDamaged([&, log = std::string_view(bytes)]() mutable {
         const std::string first = TakeText(log);
         if (!HasStamp(first, TakeNumber(log))) return;
-        decided = true;
+        description.emplace();
         while (!log.empty()) {
             const TableChanges changes = TakeChanges(log);
+            if (changes.table == kDescriptionEntry) {
+                if (!changes.rows.empty()) *description = changes.rows.begin()->second;
+                continue;
+            }
             UnlessDamaged([&] {
                 if (HasStamp(changes.table, changes.stamp)) Apply(changes);
             });
         }
     });
-    return decided;
+    return description;
 }
 
 void CommitLog::Remove() const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,14 @@ public:
     explicit CommitLog(std::filesystem::path directory);
 
     bool Exists() const;
-    /// `stamp` is the one that the first table has once it is committed.
-    void Write(const std::string& first, std::int64_t stamp, const std::vector<TableChanges>& others) const;
+    /// `stamp` is the one that the first table has once it is committed. `description` says what the change
+    /// is, in words for the user, and may be empty.
+    void Write(const std::string& first, std::int64_t stamp, const std::vector<TableChanges>& others,
+               const std::string& description) const;
     /// Completes the data files that a break left behind. Their indexes then no longer match them, and are
-    /// rebuilt like any that do not. It may itself be cut short and repeated. True when the commit had been
-    /// decided, so that it is now whole.
-    bool Replay() const;
+    /// rebuilt like any that do not. It may itself be cut short and repeated. When the commit had been
+    /// decided, so that it is now whole, it answers the description that the change was written with.
+    std::optional<std::string> Replay() const;
     void Remove() const;
 
 private:

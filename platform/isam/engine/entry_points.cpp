@@ -238,6 +238,10 @@ Result begin_batch() {
     return Attempt([] { Running().Batches().Begin(); });
 }
 
+Result describe_batch(const char* description) {
+    return Attempt([&] { Running().Batches().Describe(description); });
+}
+
 Result commit_batch() {
     return Attempt([] { Running().Batches().Commit(); });
 }
@@ -256,6 +260,10 @@ bool was_commit_interrupted() {
 
 bool was_commit_completed() {
     return manager && manager->Batches().WasCompleted();
+}
+
+const char* get_completed_description() {
+    return manager ? manager->Batches().CompletedDescription().c_str() : "";
 }
 
 void clear_interrupted_commit() {

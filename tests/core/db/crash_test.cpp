@@ -10,6 +10,7 @@
 #include "core/db/tables/tables.h"
 #include "core/services/config.h"
 #include "core/services/directories.h"
+#include "core/services/startup_notices.h"
 #include "tests/support/whole_database.h"
 #include "texts/database.h"
 
@@ -105,6 +106,13 @@ TEST_F(Crash, BetweenTheCommitsOfTwoTablesLeavesAllOfTheEditOrNone) {
     fs::create_hard_link(temp / "log", DataDirectory() / "COMMIT.MRK");
 
     TBatch batch;
+    const std::string described = "The edit of Cal Cole has been completed.";
+    batch.Describe(described);
+    {
+        TBatch inner;
+        inner.Describe("Only the outermost batch says what the change is.");
+        inner.Commit();
+    }
     const PersonId cal = AddPerson("Cal", "Cole");
     AddShift(cal, At(kMonday, 9), At(kMonday, 17));
     TOpen<TMShift>().Delete(StoredShifts().back());
@@ -137,12 +145,12 @@ TEST_F(Crash, BetweenTheCommitsOfTwoTablesLeavesAllOfTheEditOrNone) {
         EXPECT_TRUE(startWith({}, log.substr(0, length)).empty()) << "nothing was completed";
         EXPECT_TRUE(DatabaseIs(before)) << length;
     }
-    // The start that completes the edit says so, once.
+    // The start that completes the edit says so, once, in the words that it was described with.
     for (const auto& committed : {std::vector<std::string>{"NAME"}, {"NAME", "PERSINFO", "PERSHRS"}}) {
         const std::vector<MessageBox> boxes = startWith(committed, log);
         ASSERT_EQ(boxes.size(), 1U);
         EXPECT_EQ(boxes[0].title, Msg::StartCompletedTitle);
-        EXPECT_EQ(boxes[0].body, MessageText(Msg::ChangeCompleted));
+        EXPECT_EQ(boxes[0].body, described);
         EXPECT_TRUE(DatabaseIs(after));
         Restart();
         EXPECT_TRUE(prompter.boxes.empty());
@@ -204,6 +212,23 @@ TEST_F(Crash, InAConversionLosesNothing) {
         Restart();
         EXPECT_EQ(Config().settings.databaseVersion, DB_CURRENT_VERSION);
         EXPECT_TRUE(DatabaseIs(before));
+    }
+}
+
+TEST_F(Crash, InTheFirstStartLeavesANewDatabaseForTheNext) {
+    const fs::path fresh = temp / "fresh";
+    for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+        CloseDatabase();
+        fs::remove_all(fresh);
+        SetDataDirectory(fresh);
+        RunAndKill(round, [] {});
+        prompter.boxes.clear();
+        ClearStartupNotices();
+        Restart();
+        EXPECT_TRUE(prompter.boxes.empty()) << prompter.boxes.front().body;
+        EXPECT_TRUE(PendingStartupNotices().empty()) << PendingStartupNotices().front().text;
+        for (const TableKind kind : {DB_TITLE, DB_SCHED, DB_GROUP, DB_LIMITS})
+            EXPECT_EQ(CountTableRecords(kind), 1) << "its default record";
     }
 }
 

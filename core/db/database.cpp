@@ -279,7 +279,8 @@ void OpenDatabase() {
         const ScopedValue creates(TableLayer().createsMissing, FindTableFaults(Probe::Quick).empty());
         if (TableLayer().createsMissing && !std::ranges::all_of(kTableKinds, HasDataFile)) {
             std::error_code error;
-            if (!std::filesystem::exists(DataFile(kSettingsFile), error)) SaveSettingsFile(Config());
+            if (!std::filesystem::exists(DataFile(kSettingsFile), error) && !TablesHoldRecords())
+                SaveSettingsFile(Config());
             for (const TableKind kind : kTableKinds) CreateTable(kind)->MakeIfMissing();
         }
         for (const TableKind kind : kTableKinds) CreateTable(kind)->Open();

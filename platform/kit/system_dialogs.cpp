@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTreeView>
 #include <cstdio>
 
 #include "platform/kit/application.h"
@@ -80,6 +82,16 @@ QMessageBox::StandardButton RunSystemBox(QMessageBox::Icon icon, std::string_vie
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+/// In the detailed list, the size, type and date get the room that they need, and the name what is left.
+void FitDetailColumns(QFileDialog& dialog) {
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    if (!details) return;
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
 void StartAt(QFileDialog& dialog, const fs::path& initial) {
     std::error_code error;
     if (fs::is_directory(initial, error)) return dialog.setDirectory(PathToQt(initial));
@@ -119,6 +131,7 @@ std::optional<fs::path> RunFileDialog(const FileDialog& request) {
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(NameFilters(request.filter));
+    FitDetailColumns(dialog);
     StartAt(dialog, request.initial);
 
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.Chosen().isEmpty();

@@ -1,11 +1,17 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTreeView>
 
+#include "core/services/scoped_value.h"
 #include "platform/kit/storage.h"
 #include "tests/ui/boxes/box_fixture.h"
 #include "texts/services.h"
@@ -85,6 +91,43 @@ TEST_F(SystemDialogs, OpenTakesTheTypedFileInAFolderThatIsPickedButNotYetOpen) {
         if (dialog.isVisible()) dialog.reject();
     });
     EXPECT_EQ(AskOpenFileName(temp.Path(), "Import", kFilter), temp / "folder" / "staff.csv");
+}
+
+TEST_F(SystemDialogs, TheDetailedListShowsSizesTypesAndDatesWhole) {
+    const fs::path backup = temp / "HV122926.HVB";
+    WriteFile(backup, std::string(61'245, 'x'));
+    // The widths that the dialog remembers from an earlier run, perhaps in another font, stand for nothing.
+    const QString configuration = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(temp.Path().string()));
+    const ScopeExit restore(
+        [&] { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuration); });
+    {
+        QStandardItemModel columns(0, 4);
+        QHeaderView narrow(Qt::Horizontal);
+        narrow.setModel(&columns);
+        for (int column = 1; column < 4; ++column) narrow.resizeSection(column, 20);
+        QSettings(QSettings::UserScope, "QtProject")
+            .setValue("FileDialog/treeViewHeader", narrow.saveState());
+    }
+    WhenWaiting([&] {
+        QFileDialog& dialog = Front<QFileDialog>();
+        dialog.setViewMode(QFileDialog::Detail);
+        auto* details = dialog.findChild<QTreeView*>("treeView");
+        const auto* model = static_cast<const QFileSystemModel*>(details->model());
+        const QModelIndex file = model->index(QString::fromStdString(backup.string()));
+        // The model reads the folder and the files' details on a thread of its own.
+        for (int turn = 0; turn < 200 && model->data(file.siblingAtColumn(3)).toString().isEmpty(); ++turn)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (int turn = 0; turn < 10; ++turn) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (int column = 1; column < model->columnCount(); ++column) {
+            const QModelIndex cell = file.siblingAtColumn(column);
+            EXPECT_GE(details->header()->sectionSize(column), details->sizeHintForIndex(cell).width())
+                << model->data(cell).toString().toStdString();
+        }
+        dialog.reject();
+    });
+    EXPECT_EQ(AskOpenFileName(temp.Path(), "Restore", kFilter), std::nullopt);
 }
 
 TEST_F(SystemDialogs, WithoutAWindowASystemBoxShowsAndTheAnswerIsCancel) {

@@ -33,9 +33,9 @@ void EndRecordManager() {
     TableLayer().directory.clear();
 }
 
-void SetDatabaseState(DatabaseState state) {
+void SetDatabaseState(DatabaseState state, FileErrors errors) {
     Config().settings.databaseState = state;
-    SaveSettingsFile(Config());
+    SaveSettingsFile(Config(), DataDirectory(), errors);
 }
 
 bool IsRefusal(int systemError) {
@@ -76,9 +76,8 @@ std::filesystem::path FailedFile() {
 /// Has the next start check the database, and answers what it must be told of that. The settings, where the
 /// mark is kept, may be on the disk that fails; the program writes them again as it ends.
 std::string MarkForRecovery() {
-    Config().settings.databaseState = DBSTATE_REBUILDING;
     try {
-        SaveSettingsFile(Config(), DataDirectory(), FileErrors::Raise);
+        SetDatabaseState(DBSTATE_REBUILDING, FileErrors::Raise);
         return MessageText(Msg::RecoveryAhead);
     } catch (const THVError& error) {
         std::string why = error.PendingText();

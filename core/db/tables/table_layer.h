@@ -39,8 +39,8 @@ tTableLayer& TableLayer();
 void StartRecordManager(const std::filesystem::path& directory);
 void EndRecordManager();
 
-/// Stores the state at once, so that a crash leaves it behind.
-void SetDatabaseState(DatabaseState state);
+/// Stores the state at once, so that a crash leaves it behind. `errors` says how a failure is told.
+void SetDatabaseState(DatabaseState state, FileErrors errors = FileErrors::ShowAndRaise);
 
 /// Tells the user about the record manager's last failure, and raises `code`, or `FILE_ERR_DISK_FULL`, as
 /// shown. A failure that may mean damage has the next start recover the database; a write that the system

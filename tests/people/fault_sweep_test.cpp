@@ -203,9 +203,10 @@ protected:
                                   (fault.armOn.empty() ? "" : " after " + fault.armOn) + " failing with " +
                                   fault.error;
         ASSERT_EQ(run.exitCode, 0) << where << "\n" << run.output;
-        ASSERT_FALSE(run.lines.empty()) << where;
+        // The outcome, after a line that says whether a check was promised.
+        const bool checkPromised = run.lines.size() == 2 && run.lines.front() == "CHECK";
+        ASSERT_TRUE(run.lines.size() == 1 || checkPromised) << where;
         const Outcome outcome = kOutcomes.at(run.lines.back());
-        const bool checkPromised = run.lines.front() == "CHECK";
         SetDataDirectory(data);
         prompter.boxes.clear();
         ASSERT_EQ(RaisedBy(Restart), ERR_NONE) << where;

@@ -223,12 +223,17 @@ bool RefuseWhileNotWritable() {
     return true;
 }
 
+MessageId OpenedForReadingConsequence(int systemError) {
+    return IsRefusal(systemError) ? Msg::OpenedForReadingRefused : Msg::OpenedForReadingDiskError;
+}
+
 void TellTablesOpenedForReading() {
     const auto refusal = FindTableOpenedForReading(false);
     if (!refusal) return;
-    const auto text = IsRefusal(refusal->systemError) ? Msg::DataReadOnly : Msg::TableOpenedForReading;
     ShowMessageText(Msg::TableErrorTitle,
-                    MessageText(text, os::PathText(refusal->file), SystemErrorReason(refusal->systemError)));
+                    MessageText(Msg::TableOpenedForReading, os::PathText(refusal->file),
+                                SystemErrorReason(refusal->systemError),
+                                MessageText(OpenedForReadingConsequence(refusal->systemError))));
 }
 
 namespace {

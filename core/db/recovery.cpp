@@ -182,12 +182,39 @@ bool IsFaultOfSurroundings(const THVError& error) {
     return error.Class() == ERR_OUT_OF_MEMORY || (error.Class() == ERR_CLASS_FILE && !unreadable);
 }
 
-/// "Repaired" is never said of a recovery that lost records.
+/// A line for each table of which the check deleted records, for the verdict.
+std::string DeletedLines(const tCheckReport& check) {
+    std::string lines;
+    for (const auto& [kind, count] : check.deletedIn)
+        lines += (lines.empty() ? "" : "\n") +
+                 MessageText(Msg::TableRecordsDeleted, std::string(DefinitionOf(kind).name) + ".DAT", count);
+    return lines;
+}
+
+/// What the verdict says last of what it lost or deleted: what else may be wrong, and where the files are
+/// that still hold those records.
+std::string WhereKept(const tTableLosses& losses, const tCheckReport& check) {
+    const fs::path debug = ProgramDirectory() / "DEBUG";
+    std::string lines =
+        MessageText(check.result == CheckResult::FaultsLeft ? Msg::OtherFaultsLeft : Msg::NoOtherFault);
+    if (!losses.kept.empty() || check.deleted == 0)
+        lines += "\n" + MessageText(Msg::DamagedFilesKeptIn,
+                                    os::PathText(losses.kept.empty() ? debug : losses.kept));
+    if (check.deleted > 0) lines += "\n" + MessageText(Msg::DeletedRecordsKept, os::PathText(debug));
+    return lines;
+}
+
+/// "Repaired" is never said of a recovery that lost or deleted records.
 std::string Verdict(const tTableLosses& losses, std::int64_t lost, const tCheckReport& check) {
     const std::vector<tTableFault>& faults = losses.faults;
     std::int64_t counted = 0;
     for (const tTableFault& fault : faults) counted += std::max<std::int64_t>(fault.lost, 0);
+    const std::string deleted = DeletedLines(check);
+    const std::string tail = (deleted.empty() ? "" : deleted + "\n") + WhereKept(losses, check);
     if (faults.empty() && lost == 0) {
+        if (check.deleted > 0)
+            return MessageText(Msg::RecoveredWithDeletions, LayoutText{deleted},
+                               LayoutText{WhereKept(losses, check)});
         constexpr std::array kVerdicts{Msg::RecoveredWhole, Msg::RecoveredAndRepaired,
                                        Msg::RecoveredWithFaults};
         return MessageText(kVerdicts.at(static_cast<std::size_t>(check.result)));
@@ -197,10 +224,7 @@ std::string Verdict(const tTableLosses& losses, std::int64_t lost, const tCheckR
         lines = MessageText(Msg::RecordsLeftOutLine, lost);
     else if (lost > counted)
         lines += "\n" + MessageText(Msg::OtherRecordsLeftOut, lost - counted);
-    return MessageText(
-        Msg::RecoveredWithLosses, LayoutText{lines}, check.deleted,
-        MessageText(check.result == CheckResult::FaultsLeft ? Msg::OtherFaultsLeft : Msg::NoOtherFault),
-        os::PathText(losses.kept.empty() ? ProgramDirectory() / "DEBUG" : losses.kept));
+    return MessageText(Msg::RecoveredWithLosses, LayoutText{lines}, check.deleted, LayoutText{tail});
 }
 
 }  // namespace

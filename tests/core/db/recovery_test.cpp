@@ -199,6 +199,39 @@ TEST_F(Recovery, NothingIsTouchedWhenTheSafetyCopyFails) {
     EXPECT_TRUE(DatabaseIs(before));
 }
 
+/// A table that reads without fault, but lost people behind the program's back: what referred to them goes,
+/// and the verdict counts it for each table and names the copy that still holds it.
+TEST_F(Recovery, TheVerdictCountsWhatTheRepairDeletedInEachTable) {
+    {
+        TOpen<TDName> names;
+        std::vector<tNameData> people;
+        for (const tNameData& name : names.All()) people.push_back(name);
+        ASSERT_GE(people.size(), 2U);
+        for (std::size_t i = 1; i < people.size(); ++i) names.ForceDelete(people[i]);
+    }
+    LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
+    const std::string shifts = ReadFile(File("SHIFT.DAT"));
+    prompter.otherwise = [](const MessageBox&) { return kRepairAllOfStep; };
+    Restart();
+    ASSERT_FALSE(prompter.boxes.empty());
+    const std::string& verdict = prompter.boxes.back().body;
+    EXPECT_THAT(verdict, AllOf(HasSubstr("deleted records"), Not(HasSubstr("repaired")),
+                               HasSubstr((ProgramDirectory() / "DEBUG").string())));
+    const Snapshot after = TakeSnapshot();
+    std::size_t tables = 0;
+    for (const auto& [table, records] : before) {
+        const std::size_t deleted = records.size() - after.at(table).size();
+        // The people went behind its back, and the weekly hours are counted anew.
+        if (deleted == 0 || table == "NAME" || table == "HOURS") continue;
+        ++tables;
+        EXPECT_THAT(verdict, HasSubstr(table + ".DAT" + std::string(1, kLayoutMark) + "z  " +
+                                       std::to_string(deleted) + " of its records were deleted."));
+    }
+    EXPECT_GE(tables, 4U) << verdict;
+    EXPECT_TRUE(ReadFile(ProgramDirectory() / "DEBUG" / "SHIFT.DAT") == shifts);
+    ExpectSettled();
+}
+
 TEST_F(Recovery, AnEarlierVersionIsConverted) {
     TOpen<TDHours>().DeleteAll();
     TOpen<TDPersHrs>().Delete(AllRecords<TDPersHrs>().back());
@@ -472,6 +505,8 @@ TEST_F(LostTable, GoingOnEmptiesTheTableAndTheRecoveryDeletesWhatBelongedToIt) {
     EXPECT_EQ(prompter.boxes.front().title, Msg::LostTablesTitle);
     EXPECT_THAT(prompter.boxes.back().body,
                 AllOf(HasSubstr("is missing."), HasSubstr("deleted: " + std::to_string(ReferringToPeople())),
+                      HasSubstr("SHIFT.DAT" + std::string(1, kLayoutMark) + "z  " +
+                                std::to_string(before.at("SHIFT").size()) + " of its records were deleted."),
                       Not(HasSubstr("repaired"))));
     ExpectSettled();
 

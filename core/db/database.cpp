@@ -119,6 +119,7 @@ bool RestoreChosenBackup(const BackupChooser& chooseBackup) {
 /// follows salvages the rest and repairs what referred to the lost records, and a start after a crash before
 /// it ends runs it again.
 tTableLosses GoOnWith(const std::vector<tTableFault>& faults) {
+    RefuseIfRecoveryFoldersTaken();
     if (Config().settings.databaseState == DBSTATE_NORMAL) SetDatabaseState(DBSTATE_REBUILDING);
     tTableLosses losses = KeepDamagedFiles(faults);
     StartRecordManager(DataDirectory());

@@ -27,6 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+fs::path GatheringFolder() {
+    return DataDirectory() / "DAMAGED.TMP";
+}
+
 struct tConversion {
     bool salvage;
     MessageId title;
@@ -106,16 +110,16 @@ std::int64_t Convert(const tConversion& conversion) {
     return lost;
 }
 
+fs::path DebugFolder() {
+    return ProgramDirectory() / "DEBUG";
+}
+
 void CopyDatabaseToDebug() {
-    const fs::path folder = ProgramDirectory() / "DEBUG";
+    const fs::path folder = DebugFolder();
     EndRecordManager();
     if (CopyDirectory(DataDirectory(), folder)) return;
     ShowMessageText(Msg::RecoverFailedTitle, MessageText(Msg::SafetyCopyFailed, os::PathText(folder)));
     RaiseError(AlreadyShown(FILE_ERR_WRITE));
-}
-
-fs::path GatheringFolder() {
-    return DataDirectory() / "DAMAGED.TMP";
 }
 
 /// A name for a folder of damaged files that is not taken.
@@ -194,7 +198,7 @@ std::string DeletedLines(const tCheckReport& check) {
 /// What the verdict says last of what it lost or deleted: what else may be wrong, and where the files are
 /// that still hold those records.
 std::string WhereKept(const tTableLosses& losses, const tCheckReport& check) {
-    const fs::path debug = ProgramDirectory() / "DEBUG";
+    const fs::path debug = DebugFolder();
     std::string lines =
         MessageText(check.result == CheckResult::FaultsLeft ? Msg::OtherFaultsLeft : Msg::NoOtherFault);
     if (!losses.kept.empty() || check.deleted == 0)
@@ -245,6 +249,11 @@ tTableLosses KeepDamagedFiles(const std::vector<tTableFault>& faults) {
     return losses;
 }
 
+void RefuseIfRecoveryFoldersTaken() {
+    for (const fs::path& folder : {DebugFolder(), GatheringFolder()})
+        if (!os::IsOwnFolder(folder)) RefuseIfTaken(folder);
+}
+
 fs::path ConversionBackupPath() {
     return ProgramDirectory() / "$$HVCV$$.HVB";
 }
@@ -257,8 +266,9 @@ bool RecoverDatabase(const tTableLosses& losses) {
     const tSettings& settings = Config().settings;
     const bool cutShort =
         settings.databaseState == DBSTATE_RECOVERING && settings.databaseVersion != kVersionBeingConverted;
-    std::error_code ignored;
-    if (fs::exists(GatheringFolder(), ignored)) {
+    RefuseIfRecoveryFoldersTaken();
+    // Only the program's own folder there is one that a crash left while the files were gathered.
+    if (os::IsOwnFolder(GatheringFolder())) {
         StartAfresh(Afresh::GivenUp);
         return false;
     }

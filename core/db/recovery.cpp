@@ -118,6 +118,15 @@ void CopyDatabaseToDebug() {
     const fs::path folder = DebugFolder();
     EndRecordManager();
     if (CopyDirectory(DataDirectory(), folder)) return;
+    // A copy takes the place of anything but a folder: one at a file's name is in the way, not a full disk.
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(DataDirectory(), error)) {
+        const fs::path copy = folder / entry.path().filename();
+        if (!entry.is_regular_file(error) || !fs::is_directory(fs::symlink_status(copy, error))) continue;
+        ShowMessageText(Msg::RecoverFailedTitle, MessageText(Msg::SafetyCopyInTheWay, os::PathText(folder),
+                                                             DescribeEntry(copy), os::PathText(copy)));
+        RaiseError(AlreadyShown(FILE_ERR_WRITE));
+    }
     ShowMessageText(Msg::RecoverFailedTitle, MessageText(Msg::SafetyCopyFailed, os::PathText(folder)));
     RaiseError(AlreadyShown(FILE_ERR_WRITE));
 }

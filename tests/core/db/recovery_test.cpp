@@ -195,6 +195,10 @@ TEST_F(Recovery, NothingIsTouchedWhenTheSafetyCopyFails) {
     fs::create_directory(ProgramDirectory() / "DEBUG");
     fs::create_directory(ProgramDirectory() / "DEBUG" / "NAME.DAT");
     EXPECT_EQ(RaisedBy(Restart), AlreadyShown(FILE_ERR_WRITE));
+    ASSERT_FALSE(prompter.boxes.empty());
+    EXPECT_THAT(prompter.boxes.back().body,
+                AllOf(HasSubstr((ProgramDirectory() / "DEBUG" / "NAME.DAT").string()), HasSubstr("a folder"),
+                      HasSubstr("Nothing has been changed")));
     EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::RecoverFailedTitle));
     EXPECT_EQ(SavedSettings().databaseState, DBSTATE_REBUILDING);
 

@@ -223,11 +223,10 @@ std::string Verdict(const tTableLosses& losses, std::int64_t lost, const tCheckR
     std::int64_t counted = 0;
     for (const tTableFault& fault : faults) counted += std::max<std::int64_t>(fault.lost, 0);
     const std::string deleted = DeletedLines(check);
-    const std::string tail = (deleted.empty() ? "" : deleted + "\n") + WhereKept(losses, check);
+    const std::string kept = WhereKept(losses, check);
     if (faults.empty() && lost == 0) {
         if (check.deleted > 0)
-            return MessageText(Msg::RecoveredWithDeletions, LayoutText{deleted},
-                               LayoutText{WhereKept(losses, check)});
+            return MessageText(Msg::RecoveredWithDeletions, LayoutText{deleted}, LayoutText{kept});
         constexpr std::array kVerdicts{Msg::RecoveredWhole, Msg::RecoveredAndRepaired,
                                        Msg::RecoveredWithFaults};
         return MessageText(kVerdicts.at(static_cast<std::size_t>(check.result)));
@@ -237,7 +236,8 @@ std::string Verdict(const tTableLosses& losses, std::int64_t lost, const tCheckR
         lines = MessageText(Msg::RecordsLeftOutLine, lost);
     else if (lost > counted)
         lines += "\n" + MessageText(Msg::OtherRecordsLeftOut, lost - counted);
-    return MessageText(Msg::RecoveredWithLosses, LayoutText{lines}, check.deleted, LayoutText{tail});
+    return MessageText(Msg::RecoveredWithLosses, LayoutText{lines}, check.deleted,
+                       LayoutText{(deleted.empty() ? "" : deleted + "\n") + kept});
 }
 
 }  // namespace

@@ -44,7 +44,10 @@ private:
     void RunSteps();
     bool RunStep(void (TConsistencyCheck::*step)(), MessageId unreadable = Msg::CheckTableUnreadable);
     bool AskRepair(const std::string& fault);
-    void Deleted(std::int64_t count = 1) { deletedInStep_ += count; }
+    void Deleted(TableKind kind, std::int64_t count = 1) {
+        if (count > 0) deletedInStep_[kind] += count;
+    }
+    void KeepDeletionsOfStep();
     void DiscardHours();
     void OpenProgress(MessageId title, std::int64_t total);
     void ShowProgress();
@@ -80,8 +83,8 @@ private:
 
     THVStore store_;
     CheckResult result_ = CheckResult::NoFault;
-    std::int64_t deleted_ = 0;
-    std::int64_t deletedInStep_ = 0;
+    std::map<TableKind, std::int64_t> deleted_;
+    std::map<TableKind, std::int64_t> deletedInStep_;
     bool repairAll_ = false;
     bool repaired_ = false;
     bool typicalDaysDeleted_ = false;
@@ -105,7 +108,8 @@ tCheckReport TConsistencyCheck::Run() {
     } catch (const Stopped&) {
         result_ = CheckResult::FaultsLeft;
     }
-    const tCheckReport report{result_, deleted_};
+    tCheckReport report{result_, 0, deleted_};
+    for (const auto& [kind, count] : deleted_) report.deleted += count;
     if (!repaired_ && !hoursStale_) return report;
 
     Store().Load();
@@ -134,18 +138,18 @@ void TConsistencyCheck::RunSteps() {
 /// A step is one batch, which keeps its repairs when the user stops it. False when a table failed.
 bool TConsistencyCheck::RunStep(void (TConsistencyCheck::*step)(), MessageId unreadable) {
     repairAll_ = false;
-    deletedInStep_ = 0;
+    deletedInStep_.clear();
     try {
         TBatch batch;
         try {
             (this->*step)();
         } catch (const Stopped&) {
             batch.Commit();
-            deleted_ += deletedInStep_;
+            KeepDeletionsOfStep();
             throw;
         }
         batch.Commit();
-        deleted_ += deletedInStep_;
+        KeepDeletionsOfStep();
         progress_.End();
         return true;
     } catch (const THVError& error) {
@@ -154,6 +158,10 @@ bool TConsistencyCheck::RunStep(void (TConsistencyCheck::*step)(), MessageId unr
         result_ = CheckResult::FaultsLeft;
         return false;
     }
+}
+
+void TConsistencyCheck::KeepDeletionsOfStep() {
+    for (const auto& [kind, count] : std::exchange(deletedInStep_, {})) deleted_[kind] += count;
 }
 
 bool TConsistencyCheck::AskRepair(const std::string& fault) {
@@ -235,7 +243,7 @@ void TConsistencyCheck::CheckPeople() {
         StepProgress();
         if (stored.personId == kBlankPerson && AskRepair("Blank person in database. Delete him?")) {
             table.ForceDelete(stored);
-            Deleted();
+            Deleted(DB_NAME);
             continue;
         }
         tNameData name = stored;
@@ -271,7 +279,7 @@ void TConsistencyCheck::CheckPersInfo() {
         StepProgress();
         if (!HasPerson(info.personId) && AskRepair(MessageText(Msg::StrayDetails, info.personId))) {
             table.Delete(info);
-            Deleted();
+            Deleted(DB_PERSINFO);
         }
     }
 }
@@ -295,10 +303,10 @@ void TConsistencyCheck::CheckNotesAndReviews() {
     for (const PersonId person : strays) {
         if (!AskRepair(MessageText(Msg::StrayNotesOrReviews, person))) continue;
         notes.ForceDelete({.personId = person});
-        Deleted(withNotes.contains(person) ? 1 : 0);
+        Deleted(DB_NOTES, withNotes.contains(person) ? 1 : 0);
         for (const THistoryData& review : reviews.With(HistoryKey::PersonDay, {person})) {
             reviews.Delete(review);
-            Deleted();
+            Deleted(DB_REVIEW);
         }
     }
 }
@@ -318,7 +326,7 @@ void TConsistencyCheck::CheckPersHrs() {
                                        MessageText(Msg::OrATimeIsMissing))))
                 continue;
             table.Delete(row);
-            Deleted();
+            Deleted(DB_PERSHRS);
             typicalDaysDeleted_ = true;
         } else if (row.scheduleType != personsType &&
                    AskRepair(MessageText(Msg::TypicalDayOfOtherType, person, type,
@@ -339,7 +347,7 @@ void TConsistencyCheck::CheckHistory(TableKind kind, MessageId title, MessageFor
         if (!HasPerson(entry.personId) &&
             AskRepair(MessageText(fault, MessageText(Msg::Unknown), LongDate(entry.day)))) {
             table.Delete(entry);
-            Deleted();
+            Deleted(kind);
         }
     }
 }
@@ -354,7 +362,7 @@ void TConsistencyCheck::CheckPeopleLists() {
         const std::string listName = list ? list->name.Str() : MessageText(Msg::Unknown);
         if (AskRepair(MessageText(Msg::StrayListMember, PersonName(member.personId), listName))) {
             table.Delete(member);
-            Deleted();
+            Deleted(DB_PPLLIST);
         }
     }
 }
@@ -375,7 +383,7 @@ void TConsistencyCheck::CheckShifts() {
                                    CodeName(LBL_LIMCODE, shift.scheduleType), LongDate(shift.OwningDay()))))
             continue;
         table.Delete(shift);
-        Deleted();
+        Deleted(DB_SHIFT);
         DiscardHours();
     }
 }

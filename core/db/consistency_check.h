@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+
+#include "core/db/tables/table_definition.h"
 
 namespace hv {
 
@@ -21,6 +24,7 @@ CheckResult CheckDatabase();
 struct tCheckReport {
     CheckResult result = CheckResult::NoFault;
     std::int64_t deleted = 0;  ///< The records that repairs deleted; not the weekly hours, counted anew.
+    std::map<TableKind, std::int64_t> deletedIn;  ///< The same for each table that lost any.
 };
 
 /// The same, and counts what the repairs deleted.

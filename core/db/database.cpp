@@ -119,6 +119,7 @@ bool RestoreChosenBackup(const BackupChooser& chooseBackup) {
 /// follows salvages the rest and repairs what referred to the lost records, and a start after a crash before
 /// it ends runs it again.
 tTableLosses GoOnWith(const std::vector<tTableFault>& faults) {
+    RefuseIfRecoveryFoldersTaken();
     if (Config().settings.databaseState == DBSTATE_NORMAL) SetDatabaseState(DBSTATE_REBUILDING);
     tTableLosses losses = KeepDamagedFiles(faults);
     StartRecordManager(DataDirectory());
@@ -223,12 +224,17 @@ bool RefuseWhileNotWritable() {
     return true;
 }
 
+MessageId OpenedForReadingConsequence(int systemError) {
+    return IsRefusal(systemError) ? Msg::OpenedForReadingRefused : Msg::OpenedForReadingDiskError;
+}
+
 void TellTablesOpenedForReading() {
     const auto refusal = FindTableOpenedForReading(false);
     if (!refusal) return;
-    const auto text = IsRefusal(refusal->systemError) ? Msg::DataReadOnly : Msg::TableOpenedForReading;
     ShowMessageText(Msg::TableErrorTitle,
-                    MessageText(text, os::PathText(refusal->file), SystemErrorReason(refusal->systemError)));
+                    MessageText(Msg::TableOpenedForReading, os::PathText(refusal->file),
+                                SystemErrorReason(refusal->systemError),
+                                MessageText(OpenedForReadingConsequence(refusal->systemError))));
 }
 
 namespace {

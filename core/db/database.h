@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/services/message_id.h"
+
 // The database as a whole: the table files in the data directory, and the configuration that says what state
 // they are in. The functions that start the record manager load its library if that has not been done.
 namespace hv {
@@ -50,6 +52,10 @@ std::optional<tWriteRefusal> FindWriteRefusal();
 /// The first table that could only be opened for reading, and why, while the record manager runs. With
 /// `reopen`, each such table is opened for writing again first, unless it is open.
 std::optional<tWriteRefusal> FindTableOpenedForReading(bool reopen);
+
+/// What a table that could only be opened for reading means for a change, by why it was not opened for
+/// writing: each change opens it for writing again first, so none is refused for good.
+MessageId OpenedForReadingConsequence(int systemError);
 
 /// Tells the user when a table could only be opened for reading, and why.
 void TellTablesOpenedForReading();

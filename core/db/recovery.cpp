@@ -27,6 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+fs::path GatheringFolder() {
+    return DataDirectory() / "DAMAGED.TMP";
+}
+
 struct tConversion {
     bool salvage;
     MessageId title;
@@ -106,16 +110,25 @@ std::int64_t Convert(const tConversion& conversion) {
     return lost;
 }
 
-void CopyDatabaseToDebug() {
-    const fs::path folder = ProgramDirectory() / "DEBUG";
-    EndRecordManager();
-    if (CopyDirectory(DataDirectory(), folder)) return;
-    ShowMessageText(Msg::RecoverFailedTitle, MessageText(Msg::SafetyCopyFailed, os::PathText(folder)));
-    RaiseError(AlreadyShown(FILE_ERR_WRITE));
+fs::path DebugFolder() {
+    return ProgramDirectory() / "DEBUG";
 }
 
-fs::path GatheringFolder() {
-    return DataDirectory() / "DAMAGED.TMP";
+void CopyDatabaseToDebug() {
+    const fs::path folder = DebugFolder();
+    EndRecordManager();
+    if (CopyDirectory(DataDirectory(), folder)) return;
+    // A copy takes the place of anything but a folder: one at a file's name is in the way, not a full disk.
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(DataDirectory(), error)) {
+        const fs::path copy = folder / entry.path().filename();
+        if (!entry.is_regular_file(error) || !fs::is_directory(fs::symlink_status(copy, error))) continue;
+        ShowMessageText(Msg::RecoverFailedTitle, MessageText(Msg::SafetyCopyInTheWay, os::PathText(folder),
+                                                             DescribeEntry(copy), os::PathText(copy)));
+        RaiseError(AlreadyShown(FILE_ERR_WRITE));
+    }
+    ShowMessageText(Msg::RecoverFailedTitle, MessageText(Msg::SafetyCopyFailed, os::PathText(folder)));
+    RaiseError(AlreadyShown(FILE_ERR_WRITE));
 }
 
 /// A name for a folder of damaged files that is not taken.
@@ -182,12 +195,38 @@ bool IsFaultOfSurroundings(const THVError& error) {
     return error.Class() == ERR_OUT_OF_MEMORY || (error.Class() == ERR_CLASS_FILE && !unreadable);
 }
 
-/// "Repaired" is never said of a recovery that lost records.
+/// A line for each table of which the check deleted records, for the verdict.
+std::string DeletedLines(const tCheckReport& check) {
+    std::string lines;
+    for (const auto& [kind, count] : check.deletedIn)
+        lines += (lines.empty() ? "" : "\n") +
+                 MessageText(Msg::TableRecordsDeleted, std::string(DefinitionOf(kind).name) + ".DAT", count);
+    return lines;
+}
+
+/// What the verdict says last of what it lost or deleted: what else may be wrong, and where the files are
+/// that still hold those records.
+std::string WhereKept(const tTableLosses& losses, const tCheckReport& check) {
+    const fs::path debug = DebugFolder();
+    std::string lines =
+        MessageText(check.result == CheckResult::FaultsLeft ? Msg::OtherFaultsLeft : Msg::NoOtherFault);
+    if (!losses.kept.empty() || check.deleted == 0)
+        lines += "\n" + MessageText(Msg::DamagedFilesKeptIn,
+                                    os::PathText(losses.kept.empty() ? debug : losses.kept));
+    if (check.deleted > 0) lines += "\n" + MessageText(Msg::DeletedRecordsKept, os::PathText(debug));
+    return lines;
+}
+
+/// "Repaired" is never said of a recovery that lost or deleted records.
 std::string Verdict(const tTableLosses& losses, std::int64_t lost, const tCheckReport& check) {
     const std::vector<tTableFault>& faults = losses.faults;
     std::int64_t counted = 0;
     for (const tTableFault& fault : faults) counted += std::max<std::int64_t>(fault.lost, 0);
+    const std::string deleted = DeletedLines(check);
+    const std::string kept = WhereKept(losses, check);
     if (faults.empty() && lost == 0) {
+        if (check.deleted > 0)
+            return MessageText(Msg::RecoveredWithDeletions, LayoutText{deleted}, LayoutText{kept});
         constexpr std::array kVerdicts{Msg::RecoveredWhole, Msg::RecoveredAndRepaired,
                                        Msg::RecoveredWithFaults};
         return MessageText(kVerdicts.at(static_cast<std::size_t>(check.result)));
@@ -197,10 +236,8 @@ std::string Verdict(const tTableLosses& losses, std::int64_t lost, const tCheckR
         lines = MessageText(Msg::RecordsLeftOutLine, lost);
     else if (lost > counted)
         lines += "\n" + MessageText(Msg::OtherRecordsLeftOut, lost - counted);
-    return MessageText(
-        Msg::RecoveredWithLosses, LayoutText{lines}, check.deleted,
-        MessageText(check.result == CheckResult::FaultsLeft ? Msg::OtherFaultsLeft : Msg::NoOtherFault),
-        os::PathText(losses.kept.empty() ? ProgramDirectory() / "DEBUG" : losses.kept));
+    return MessageText(Msg::RecoveredWithLosses, LayoutText{lines}, check.deleted,
+                       LayoutText{(deleted.empty() ? "" : deleted + "\n") + kept});
 }
 
 }  // namespace
@@ -221,6 +258,11 @@ tTableLosses KeepDamagedFiles(const std::vector<tTableFault>& faults) {
     return losses;
 }
 
+void RefuseIfRecoveryFoldersTaken() {
+    for (const fs::path& folder : {DebugFolder(), GatheringFolder()})
+        if (!os::IsOwnFolder(folder)) RefuseIfTaken(folder);
+}
+
 fs::path ConversionBackupPath() {
     return ProgramDirectory() / "$$HVCV$$.HVB";
 }
@@ -233,8 +275,9 @@ bool RecoverDatabase(const tTableLosses& losses) {
     const tSettings& settings = Config().settings;
     const bool cutShort =
         settings.databaseState == DBSTATE_RECOVERING && settings.databaseVersion != kVersionBeingConverted;
-    std::error_code ignored;
-    if (fs::exists(GatheringFolder(), ignored)) {
+    RefuseIfRecoveryFoldersTaken();
+    // Only the program's own folder there is one that a crash left while the files were gathered.
+    if (os::IsOwnFolder(GatheringFolder())) {
         StartAfresh(Afresh::GivenUp);
         return false;
     }

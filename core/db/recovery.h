@@ -22,6 +22,10 @@ struct tTableLosses {
     std::filesystem::path kept;  ///< Empty when there was no file to keep.
 };
 
+/// Shows and raises, before anything is changed, that something other than a folder of the program's own
+/// stands where a recovery keeps the copy of the files or gathers the damaged ones.
+void RefuseIfRecoveryFoldersTaken();
+
 /// Moves the data files that cannot be opened, and copies those that lost records, into a new folder of the
 /// data directory, so that the recovery can go on without them. Answers what it did.
 tTableLosses KeepDamagedFiles(const std::vector<tTableFault>& faults);

@@ -1,6 +1,8 @@
 #include "core/services/directories.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <vector>
 
 #include "core/services/config.h"
@@ -9,6 +11,7 @@
 #include "core/services/hv_file.h"
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
+#include "core/services/scoped_value.h"
 #include "core/services/startup_notices.h"
 #include "core/services/text_utils.h"
 #include "platform/os/encoding.h"
@@ -247,11 +250,30 @@ void MoveFile(const fs::path& source, const fs::path& target) {
 }
 
 bool CopyOneFile(const fs::path& source, const fs::path& target) {
+    const os::tOwnFile from = os::OpenOwnFile(source, os::OpenFor::Reading);
+    if (!from.stream) return false;
+    const ScopeExit closeSource([&] { std::fclose(from.stream); });
     std::error_code error;
-    // The copy would be written through a link.
-    if (fs::is_symlink(fs::symlink_status(target, error))) fs::remove(target, error);
-    return fs::copy_file(source, target, fs::copy_options::overwrite_existing, error) &&
-           os::SyncToDisk(target);
+    const fs::perms permissions = fs::status(source, error).permissions();
+    // Made under a fresh name, and renamed over whatever stands at the target's name: never written through a
+    // link, nor into a named pipe, that stood or was put there.
+    const os::tNewFile copy =
+        os::CreateUniqueFile(target.parent_path(), target.filename().string() + ".", kTemporaryEnding,
+                             error ? std::nullopt : std::optional(permissions));
+    if (!copy.stream) return false;
+    std::array<char, 1 << 16> buffer{};
+    bool written = true;
+    for (std::size_t count = 0;
+         written && (count = std::fread(buffer.data(), 1, buffer.size(), from.stream)) > 0;)
+        written = std::fwrite(buffer.data(), 1, count, copy.stream) == count;
+    written = written && std::ferror(from.stream) == 0 && os::SyncToDisk(copy.stream);
+    written = std::fclose(copy.stream) == 0 && written;
+    if (written) fs::rename(copy.path, target, error);
+    if (!written || error) {
+        fs::remove(copy.path, error);
+        return false;
+    }
+    return os::SyncToDisk(target.parent_path());
 }
 
 }  // namespace hv

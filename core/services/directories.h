@@ -77,7 +77,9 @@ void MoveFile(const std::filesystem::path& source, const std::filesystem::path& 
 /// folder of its own.
 void RefuseIfTaken(const std::filesystem::path& path);
 
-/// The copy is on the disk when this returns true.
+/// Copies a plain file of the program's own into a plain file of this user's, which takes the place of what
+/// stood at the target's name, a link included, without writing through it. The copy is on the disk when this
+/// returns true.
 bool CopyOneFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
 }  // namespace hv

@@ -128,7 +128,8 @@ bool RestoreDatabase(const TBackupFile& backup, TProgressDialog& progress) {
     if (const auto refusal = FindTableOpenedForReading(false)) {
         ShowMessageText(Msg::RestoreTitle,
                         MessageText(Msg::RestoredOpenedForReading, path, os::PathText(refusal->file),
-                                    SystemErrorReason(refusal->systemError)));
+                                    SystemErrorReason(refusal->systemError),
+                                    MessageText(OpenedForReadingConsequence(refusal->systemError))));
     }
     Store().clipboard.Clear();
     if (leftOut > 0) ShowMessageText(Msg::RestoreTitle, MessageText(Msg::RecordsLeftOut, leftOut));

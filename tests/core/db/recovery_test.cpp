@@ -10,9 +10,11 @@
 #include "core/db/tables/tables.h"
 #include "core/services/config.h"
 #include "core/services/directories.h"
+#include "core/services/hv_file.h"
 #include "core/services/messages.h"
 #include "core/services/startup_notices.h"
 #include "platform/os/directory_lock.h"
+#include "platform/os/files.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/whole_database.h"
 #include "texts/backup.h"
@@ -190,13 +192,113 @@ TEST_F(Recovery, WhatCannotBeRecoveredIsMovedAsideNeverOverAnEarlierCopy) {
 
 TEST_F(Recovery, NothingIsTouchedWhenTheSafetyCopyFails) {
     LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
-    WriteFile(ProgramDirectory() / "DEBUG", "in the way");
+    fs::create_directory(ProgramDirectory() / "DEBUG");
+    fs::create_directory(ProgramDirectory() / "DEBUG" / "NAME.DAT");
     EXPECT_EQ(RaisedBy(Restart), AlreadyShown(FILE_ERR_WRITE));
+    ASSERT_FALSE(prompter.boxes.empty());
+    EXPECT_THAT(prompter.boxes.back().body,
+                AllOf(HasSubstr((ProgramDirectory() / "DEBUG" / "NAME.DAT").string()), HasSubstr("a folder"),
+                      HasSubstr("Nothing has been changed")));
     EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::RecoverFailedTitle));
+    EXPECT_EQ(SavedSettings().databaseState, DBSTATE_REBUILDING);
 
-    fs::remove(ProgramDirectory() / "DEBUG");
+    fs::remove_all(ProgramDirectory() / "DEBUG");
     Restart();
     EXPECT_TRUE(DatabaseIs(before));
+}
+
+/// Whatever stands where a recovery copies the files first, or gathers the damaged ones, is named before
+/// anything is changed, and left as it is; the next start without it recovers.
+TEST_F(Recovery, SomethingElseAtARecoveryFolderIsNamedAndNothingIsChanged) {
+    const fs::path elsewhere = temp / "elsewhere";
+    fs::create_directory(elsewhere);
+    const std::vector<std::pair<fs::path, bool>> folders{
+        {ProgramDirectory() / "DEBUG", false}, {File("DAMAGED.TMP"), false}, {File("DAMAGED.TMP"), true}};
+    for (const auto& [folder, damaged] : folders) {
+        for (const int what : {0, 1, 2}) {
+            SCOPED_TRACE(folder.string() + " " + std::to_string(what) + (damaged ? " damaged" : ""));
+            LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
+            // A table of which a record cannot be read has the user go on first, which keeps a copy of it.
+            if (damaged) OverwriteBytes(File("SHIFT.DAT"), fs::file_size(File("SHIFT.DAT")) - 10, 4);
+            const std::string shifts = ReadFile(File("SHIFT.DAT"));
+            if (what == 0) WriteFile(folder, "in the way");
+            if (what == 1) fs::create_directory_symlink(elsewhere, folder);
+            if (what == 2) PutInPlace(folder, NotPlain::NamedPipe);
+            const fs::file_type type = fs::symlink_status(folder).type();
+            prompter.AnswerWith(MBR_ALTERNATE);
+            EXPECT_EQ(RaisedBy(Restart), AlreadyShown(FILE_ERR_WRITE));
+            ASSERT_FALSE(prompter.boxes.empty());
+            EXPECT_THAT(prompter.boxes.back().body,
+                        AllOf(HasSubstr(folder.string()), HasSubstr(DescribeEntry(folder)),
+                              HasSubstr("Nothing has been changed")));
+            prompter.TakeTitles();
+            EXPECT_EQ(fs::symlink_status(folder).type(), type);
+            EXPECT_TRUE(fs::is_empty(elsewhere));
+            EXPECT_FALSE(fs::exists(File("DAMAGED1")));
+            EXPECT_TRUE(ReadFile(File("SHIFT.DAT")) == shifts);
+            EXPECT_EQ(SavedSettings().databaseState, DBSTATE_REBUILDING);
+            fs::remove(folder);
+            if (damaged) {
+                CloseDatabase();
+                fs::remove_all(ProgramDirectory() / "DEBUG");
+                continue;
+            }
+            Restart();
+            EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::RecoverTitle));
+            EXPECT_TRUE(DatabaseIs(before));
+            fs::remove_all(ProgramDirectory() / "DEBUG");
+        }
+    }
+}
+
+/// A link, or a named pipe, in the copy's folder is replaced by the copy, never written through.
+TEST_F(Recovery, TheSafetyCopyNeverWritesThroughWhatStandsInItsFolder) {
+    const fs::path debug = ProgramDirectory() / "DEBUG";
+    const fs::path outside = temp / "outside.txt";
+    WriteFile(outside, "mine");
+    fs::create_directory(debug);
+    fs::create_symlink(outside, debug / "NAME.DAT");
+    PutInPlace(debug / "SHIFT.DAT", NotPlain::NamedPipe);
+    LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
+    const std::string names = ReadFile(File("NAME.DAT"));
+    WithoutWaitingOn(debug / "SHIFT.DAT", [&] { Restart(); });
+    EXPECT_EQ(ReadFile(outside), "mine");
+    for (const char* name : {"NAME.DAT", "SHIFT.DAT"}) EXPECT_TRUE(os::IsOwnPlainFile(debug / name)) << name;
+    EXPECT_TRUE(ReadFile(debug / "NAME.DAT") == names);
+    EXPECT_TRUE(DatabaseIs(before));
+}
+
+/// A table that reads without fault, but lost people behind the program's back: what referred to them goes,
+/// and the verdict counts it for each table and names the copy that still holds it.
+TEST_F(Recovery, TheVerdictCountsWhatTheRepairDeletedInEachTable) {
+    {
+        TOpen<TDName> names;
+        std::vector<tNameData> people;
+        for (const tNameData& name : names.All()) people.push_back(name);
+        ASSERT_GE(people.size(), 2U);
+        for (std::size_t i = 1; i < people.size(); ++i) names.ForceDelete(people[i]);
+    }
+    LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
+    const std::string shifts = ReadFile(File("SHIFT.DAT"));
+    prompter.otherwise = [](const MessageBox&) { return kRepairAllOfStep; };
+    Restart();
+    ASSERT_FALSE(prompter.boxes.empty());
+    const std::string& verdict = prompter.boxes.back().body;
+    EXPECT_THAT(verdict, AllOf(HasSubstr("deleted records"), Not(HasSubstr("repaired")),
+                               HasSubstr((ProgramDirectory() / "DEBUG").string())));
+    const Snapshot after = TakeSnapshot();
+    std::size_t tables = 0;
+    for (const auto& [table, records] : before) {
+        const std::size_t deleted = records.size() - after.at(table).size();
+        // The people went behind its back, and the weekly hours are counted anew.
+        if (deleted == 0 || table == "NAME" || table == "HOURS") continue;
+        ++tables;
+        EXPECT_THAT(verdict, HasSubstr(table + ".DAT" + std::string(1, kLayoutMark) + "z  " +
+                                       std::to_string(deleted) + " of its records were deleted."));
+    }
+    EXPECT_GE(tables, 4U) << verdict;
+    EXPECT_TRUE(ReadFile(ProgramDirectory() / "DEBUG" / "SHIFT.DAT") == shifts);
+    ExpectSettled();
 }
 
 TEST_F(Recovery, AnEarlierVersionIsConverted) {
@@ -472,6 +574,8 @@ TEST_F(LostTable, GoingOnEmptiesTheTableAndTheRecoveryDeletesWhatBelongedToIt) {
     EXPECT_EQ(prompter.boxes.front().title, Msg::LostTablesTitle);
     EXPECT_THAT(prompter.boxes.back().body,
                 AllOf(HasSubstr("is missing."), HasSubstr("deleted: " + std::to_string(ReferringToPeople())),
+                      HasSubstr("SHIFT.DAT" + std::string(1, kLayoutMark) + "z  " +
+                                std::to_string(before.at("SHIFT").size()) + " of its records were deleted."),
                       Not(HasSubstr("repaired"))));
     ExpectSettled();
 

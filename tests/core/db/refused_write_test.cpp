@@ -10,6 +10,7 @@
 #include "commands/person_edit_cmd.h"
 #include "core/db/database.h"
 #include "core/db/store.h"
+#include "core/db/tables/table_layer.h"
 #include "core/db/tables/tables.h"
 #include "core/services/config.h"
 #include "core/services/directories.h"
@@ -135,13 +136,15 @@ TEST_F(RefusedWrite, RefusesEveryChangeWhileAFileCannotBeWritten) {
     AddShift(ann, At(kMonday + 1, 9), At(kMonday + 1, 17));
 }
 
-/// Runs in a child whose disk fails to open SHIFT.DAT for writing at start, once or for good: the start says
-/// so with the error that occurred, and an edit tries to open the file again before it is refused.
+/// Runs in a child whose disk fails to open SHIFT.DAT for writing at start, once or for good, with an error
+/// or a refusal: the start says so with the error that occurred, and that a change can be saved once the
+/// file opens for writing, which an edit tries before it is refused.
 TEST(DISABLED_OpenedForReadingChild, Runs) {
     DatabaseEnvironment environment;
     SetDataDirectory(std::getenv("HV_CHILD_DATA"));
     const bool forGood = std::getenv("HV_FAULT_STICKY") == std::string("1");
-    const std::string reason = MessageText(Msg::ReasonDiskError, EIO);
+    const int error = std::getenv("HV_FAULT_ERRNO") == std::string("EROFS") ? EROFS : EIO;
+    const std::string reason = SystemErrorReason(error);
     UnderFault([&] {
         EXPECT_EQ(RaisedBy(DatabaseEnvironment::Restart), ERR_NONE);
         TInfoEditCmd info;
@@ -150,8 +153,10 @@ TEST(DISABLED_OpenedForReadingChild, Runs) {
         info.Edited().street = "1 Mill Lane";
         EXPECT_EQ(info.Change(DispatchMode::Now), forGood ? EditResult::NothingDone : EditResult::Done);
     });
-    std::vector<std::string> expected{FirstLine(MessageText(Msg::TableOpenedForReading, "", ""))};
-    if (forGood) expected.push_back(FirstLine(MessageText(Msg::TableWriteDiskError, "", "")));
+    std::vector<std::string> expected{MessageText(Msg::TableOpenedForReading,
+                                                  (DataDirectory() / "SHIFT.DAT").string(), reason,
+                                                  MessageText(OpenedForReadingConsequence(error)))};
+    if (forGood) expected.push_back(FirstLine(MessageText(WriteFailureText(error), "", "")));
     ASSERT_EQ(environment.prompter.boxes.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_THAT(environment.prompter.boxes[i].body,
@@ -161,16 +166,25 @@ TEST(DISABLED_OpenedForReadingChild, Runs) {
 
 TEST_F(RefusedWrite, AFileOpenedOnlyForReadingIsSaidWithItsErrorAndOpenedAgainForAnEdit) {
     CloseDatabase();
-    for (const bool forGood : {true, false}) {
-        const ChildRun run = RunUnderFault(
-            "DISABLED_OpenedForReadingChild.Runs", {.calls = "open", .at = 1, .sticky = forGood},
-            {"HV_FAULT_PATH=SHIFT.DAT", "HV_CHILD_DATA=" + DataDirectory().string()});
-        EXPECT_EQ(run.exitCode, 0) << forGood << run.output;
-        Restart();
-        EXPECT_TRUE(Bodies().empty()) << forGood;
-        EXPECT_EQ(TOpen<TDPersInfo>().Get({ann})->street, forGood ? "" : "1 Mill Lane") << forGood;
-        EXPECT_EQ(Config().settings.databaseState, DBSTATE_NORMAL) << forGood;
-        CloseDatabase();
+    for (const char* error : {"EIO", "EROFS"}) {
+        for (const bool forGood : {true, false}) {
+            const ChildRun run =
+                RunUnderFault("DISABLED_OpenedForReadingChild.Runs",
+                              {.calls = "open", .at = 1, .error = error, .sticky = forGood},
+                              {"HV_FAULT_PATH=SHIFT.DAT", "HV_CHILD_DATA=" + DataDirectory().string()});
+            EXPECT_EQ(run.exitCode, 0) << error << forGood << run.output;
+            Restart();
+            EXPECT_TRUE(Bodies().empty()) << error << forGood;
+            EXPECT_EQ(TOpen<TDPersInfo>().Get({ann})->street, forGood ? "" : "1 Mill Lane")
+                << error << forGood;
+            EXPECT_EQ(Config().settings.databaseState, DBSTATE_NORMAL) << error << forGood;
+            TInfoEditCmd info;
+            info.SetPersonId(ann);
+            info.Load();
+            info.Edited().street = "";
+            info.Change(DispatchMode::Now);
+            CloseDatabase();
+        }
     }
 }
 

@@ -180,7 +180,9 @@ std::vector<tTableFault> FindTableFaults(Probe probe) {
 bool HasDataFile(TableKind kind) {
     std::error_code error;
     const std::filesystem::path file = DataFileOf(DefinitionOf(kind));
-    return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) > 0;
+    // A link is no table's file, to whatever it leads.
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error)) &&
+           std::filesystem::file_size(file, error) > 0;
 }
 
 bool TablesHoldRecords() {

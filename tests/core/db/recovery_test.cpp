@@ -411,6 +411,30 @@ TEST_F(LostTable, OnlyADatabaseThatHoldsRecordsAndLostADataFileAsks) {
     EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::LostTablesTitle));
 }
 
+// A link at the name of a table, to a copy elsewhere, makes that table damaged: the link is named, and
+// nothing is written through it.
+TEST_F(LostTable, ALinkAtATablesNameIsNamedAndNothingIsWrittenThroughIt) {
+    CloseDatabase();
+    const fs::path elsewhere = temp / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::rename(File("NAME.DAT"), elsewhere / "NAME.DAT");
+    fs::create_symlink(elsewhere / "NAME.DAT", File("NAME.DAT"));
+    const std::string copy = ReadFile(elsewhere / "NAME.DAT");
+    const auto files = FilesIn(DataDirectory());
+
+    prompter.AnswerWith(kQuit);
+    EXPECT_EQ(RaisedBy(Restart), AlreadyShown(ISAM_ERR_OPEN));
+    EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::DamagedTablesTitle));
+    ASSERT_EQ(PendingStartupNotices().size(), 1U);
+    EXPECT_EQ(PendingStartupNotices()[0].title, Msg::StrangersTitle);
+    EXPECT_THAT(PendingStartupNotices()[0].text, HasSubstr(File("NAME.DAT").string() + "\n    (a link to " +
+                                                           (elsewhere / "NAME.DAT").string() + ")"));
+    EXPECT_TRUE(FilesIn(DataDirectory()) == files) << "quitting changes nothing";
+    EXPECT_TRUE(fs::is_symlink(File("NAME.DAT")));
+    EXPECT_EQ(ReadFile(elsewhere / "NAME.DAT"), copy);
+    EXPECT_EQ(FilesIn(elsewhere).size(), 1U) << "no journal is made beside the copy";
+}
+
 TEST_F(LostTable, QuittingLeavesEveryFileAsItWas) {
     CloseDatabase();
     const std::string names = ReadFile(File("NAME.DAT"));

@@ -236,8 +236,8 @@ bool RefuseWhileNotWritable() {
     if (!refusal) refusal = FindTableOpenedForReading(true);
     if (!refusal) return false;
     ShowMessageText(Msg::TableErrorTitle,
-                    MessageText(WriteFailureText(refusal->systemError), os::PathText(refusal->file),
-                                SystemErrorReason(refusal->systemError)));
+                    MessageText(WriteFailureText(refusal->systemError, refusal->file),
+                                os::PathText(refusal->file), SystemErrorReason(refusal->systemError)));
     return true;
 }
 

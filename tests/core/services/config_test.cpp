@@ -230,7 +230,7 @@ TEST_F(ConfigTest, ALinkAtEitherFileIsDamageThatNothingIsWrittenThrough) {
         EXPECT_EQ(test::RaisedBy(save), AlreadyShown(FILE_ERR_OPEN));
         ASSERT_FALSE(prompter.boxes.empty());
         EXPECT_THAT(prompter.boxes.back().body,
-                    HasSubstr("but a link to " + copy.string() + " stands there"));
+                    HasSubstr("but in its place it found a link to " + copy.string() + ".\n"));
         EXPECT_TRUE(fs::is_symlink(file));
         EXPECT_EQ(test::ReadFile(copy), bytes);
         EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 2);

@@ -206,7 +206,7 @@ TEST_F(FileTest, AFileOfOurOwnIsNeverOpenedThroughALink) {
             THVFile file(link);
             EXPECT_EQ(RaisedBy([&] { file.Open(mode); }), AlreadyShown(FILE_ERR_OPEN));
             ASSERT_EQ(prompter.boxes.size(), 1U);
-            EXPECT_THAT(prompter.boxes[0].body, testing::HasSubstr("but a link to " + victim.native()));
+            EXPECT_THAT(prompter.boxes[0].body, testing::HasSubstr("it found a link to " + victim.native()));
             EXPECT_TRUE(file.Delete());
             EXPECT_TRUE(fs::is_symlink(link));
             EXPECT_EQ(victimThere ? ReadFile(victim) : "none", victimThere ? "V" : "none");

@@ -35,7 +35,7 @@ Result ResultOf(int code, int systemError) {
 }
 
 /// SQLite would wait on a named pipe, write to a device and write through a link: only a plain file, or none,
-/// is a table's.
+/// is a table's file or its journal.
 void RefuseUnlessPlain(const std::filesystem::path& file, const std::string& table) {
     struct stat status {};
     if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
@@ -90,6 +90,7 @@ Connection::Connection(const std::filesystem::path& file, std::string table)
     constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
                            SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW;
     RefuseUnlessPlain(file, table_);
+    RefuseUnlessPlain(file.native() + "-journal", table_);
     sqlite3* handle = nullptr;
     ForgetErrors();
     const int code = sqlite3_open_v2(file.c_str(), &handle, kFlags, nullptr);
@@ -105,6 +106,7 @@ Connection::Connection(const std::filesystem::path& file, std::string table)
 
 void Connection::Attach(const std::filesystem::path& file, const std::string& schema) {
     RefuseUnlessPlain(file, table_);
+    RefuseUnlessPlain(file.native() + "-journal", table_);
     files_.push_back(file);
     ForgetErrors();
     Statement(*this, "ATTACH CAST(? AS TEXT) AS " + schema).Run(std::string_view(file.native()));

@@ -200,7 +200,7 @@ TEST_F(Tables, AFileThatIsNotPlainIsDamagedAndNeverWaitedFor) {
 }
 
 // The user may reach the data folder through a link, but a link at the name of a file of its own is named and
-// never written through.
+// never written through. What stands at the name of a folder of its own is named in the same box.
 TEST_F(Tables, TheDataFolderMayBeReachedThroughALinkButNoFileOfItsOwn) {
     AddPerson("Ann", "Archer");
     CloseDatabase();
@@ -211,6 +211,7 @@ TEST_F(Tables, TheDataFolderMayBeReachedThroughALinkButNoFileOfItsOwn) {
     WriteFile(letter, "Dear Sir");
     std::filesystem::remove(real / "COUNTED.DAT");
     std::filesystem::create_symlink(letter, real / "COUNTED.DAT");
+    WriteFile(real / "RESTORE.NEW", "not a folder");
     SetDataDirectory(linked);
     ClearStartupNotices();
     for (const char* last : {"Baker", "Cole"}) {
@@ -222,7 +223,9 @@ TEST_F(Tables, TheDataFolderMayBeReachedThroughALinkButNoFileOfItsOwn) {
     EXPECT_EQ(PendingStartupNotices()[0].title, Msg::StrangersTitle);
     EXPECT_THAT(
         PendingStartupNotices()[0].text,
-        testing::HasSubstr((linked / "COUNTED.DAT").string() + "\n    (a link to " + letter.string() + ")"));
+        testing::AllOf(testing::HasSubstr((linked / "COUNTED.DAT").string() + "\n    (a link to " +
+                                          letter.string() + ")"),
+                       testing::HasSubstr((linked / "RESTORE.NEW").string() + "\n    (a plain file)")));
     EXPECT_TRUE(std::filesystem::is_symlink(real / "COUNTED.DAT"));
     EXPECT_EQ(ReadFile(letter), "Dear Sir");
     CloseDatabase();

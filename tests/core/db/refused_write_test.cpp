@@ -136,6 +136,12 @@ TEST_F(RefusedWrite, RefusesEveryChangeWhileAFileCannotBeWritten) {
                         testing::ElementsAre(AllOf(HasSubstr(FirstLine(MessageText(each.says, "", ""))),
                                                    HasSubstr(each.locked.string() + "\n"), HasSubstr(reason),
                                                    testing::Not(HasSubstr(each.other)))));
+            // A restore would have to replace it.
+            EXPECT_FALSE(RestoreFrom(temp / "backup.HVB", prompter));
+            EXPECT_THAT(Bodies(),
+                        testing::Contains(AllOf(
+                            HasSubstr(FirstLine(MessageText(Msg::CannotReplaceData, "", ""))),
+                            HasSubstr(each.locked.string() + "\n"), testing::Not(HasSubstr(each.other)))));
             EXPECT_TRUE(DatabaseIs(before));
         }
         EXPECT_EQ(changeStreet(each.street), EditResult::Done);

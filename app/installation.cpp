@@ -53,7 +53,7 @@ void CheckRequiredFiles() {
 
 std::string ReadVersionText() {
     THVFile file(ProgramFile("VERSION.DAT"), FileErrors::Quiet);
-    std::string line = file.Open(FileMode::Read) ? file.ReadLine().value_or("") : "";
+    std::string line = file.Open(FileMode::ReadThroughLink) ? file.ReadLine().value_or("") : "";
     line = line.substr(0, std::min(line.find_first_of("\r\n"), kMaxVersionLength));
     return line.empty() ? MessageText(Msg::UnknownVersion) : line;
 }

@@ -141,7 +141,7 @@ void TProgram::InitFiles() {
     RequireStartDiskSpace();
     CheckRequiredFiles();
     AppState().versionText = ReadVersionText();
-    OpenErrorLog(ProgramFile("ERROR.LOG"));
+    OpenErrorLog(ProgramFile(kErrorLogFile));
     LoadIsamLibrary();
     LoadConfiguration();
 }

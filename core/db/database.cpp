@@ -17,6 +17,7 @@
 #include "core/db/tables/table_definition.h"
 #include "core/db/tables/table_layer.h"
 #include "core/services/directories.h"
+#include "core/services/error_log.h"
 #include "core/services/messages.h"
 #include "core/services/progress.h"
 #include "core/services/prompts.h"
@@ -161,6 +162,22 @@ bool DataDirectoryHoldsRecords() {
     return TablesHoldRecords();
 }
 
+/// Each file of the program's own is opened only as what stands at its name, never through a link. A link
+/// there is named, so that the user learns why the file cannot be used.
+void NoteLinksAtOwnFiles() {
+    const auto note = [](const std::filesystem::path& folder, auto isOwn) {
+        std::error_code error;
+        for (const std::filesystem::directory_entry& entry :
+             std::filesystem::directory_iterator(folder, error))
+            if (entry.is_symlink(error) && isOwn(entry.path().filename().string()))
+                NoteUnknownEntry(entry.path());
+    };
+    note(DataDirectory(), IsOwnDataFileName);
+    note(ProgramDirectory(), [](std::string_view name) {
+        return EqualIgnoringCase(name, kPrefsFile) || EqualIgnoringCase(name, kErrorLogFile);
+    });
+}
+
 void LoadFiles() {
     LoadPrefsFile(Config());
     if (!LoadSettingsFile(Config()) && DataDirectoryHoldsRecords()) {
@@ -176,6 +193,7 @@ void LoadFiles() {
 
 void LoadConfiguration() {
     ClaimDataDirectory();
+    NoteLinksAtOwnFiles();
     const bool moving = IsStagedDatabasePending();
     try {
         SettleStagedDatabase();
@@ -219,8 +237,8 @@ bool RefuseWhileNotWritable() {
     if (!refusal) refusal = FindTableOpenedForReading(true);
     if (!refusal) return false;
     ShowMessageText(Msg::TableErrorTitle,
-                    MessageText(WriteFailureText(refusal->systemError), os::PathText(refusal->file),
-                                SystemErrorReason(refusal->systemError)));
+                    MessageText(WriteFailureText(refusal->systemError, refusal->file),
+                                os::PathText(refusal->file), SystemErrorReason(refusal->systemError)));
     return true;
 }
 
@@ -338,10 +356,14 @@ bool IsDatabaseFile(const std::filesystem::path& path) {
     std::filesystem::path file = std::filesystem::weakly_canonical(path, error);
     if (error) file = std::filesystem::absolute(path, error);
     const std::string name = file.filename().string();
+    if (IsInFolder(file, ProgramDirectory()) && EqualIgnoringCase(name, kPrefsFile)) return true;
+    return IsInFolder(file, DataDirectory()) && IsOwnDataFileName(name);
+}
+
+bool IsOwnDataFileName(std::string_view name) {
     const auto named = [&](std::string_view other) { return EqualIgnoringCase(name, other); };
-    if (IsInFolder(file, ProgramDirectory()) && named(kPrefsFile)) return true;
-    return IsInFolder(file, DataDirectory()) && (IsTableFile(name) || named(kSettingsFile) ||
-                                                 named(kCountingStampFile) || named(isam::kCommitMarkerFile));
+    return IsTableFile(name) || named(kSettingsFile) || named(kCountingStampFile) ||
+           named(isam::kCommitMarkerFile);
 }
 
 void RebuildAllTables() {

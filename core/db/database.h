@@ -72,6 +72,10 @@ bool IsTableFile(std::string_view name);
 /// the case of its name. A table's journals count too.
 bool IsDatabaseFile(const std::filesystem::path& file);
 
+/// Whether a file of this name in the data folder is one of the program's own: a table's, its journal's, the
+/// settings' or a mark's.
+bool IsOwnDataFileName(std::string_view name);
+
 /// "Reindex Tables" of the debug menu.
 void RebuildAllTables();
 

@@ -15,6 +15,7 @@
 #include "core/services/startup_notices.h"
 #include "platform/os/encoding.h"
 #include "platform/os/files.h"
+#include "texts/services.h"
 #include "texts/startup.h"
 
 namespace hv {
@@ -303,6 +304,7 @@ constexpr std::size_t kMaxFileSize = 64 * 1024;
 /// What a configuration file holds, or why it could not be read.
 struct tFileContent {
     bool exists = false;
+    bool link = false;  ///< A link stands at the file's name, which is not followed.
     std::string bytes;
     std::string failure;  ///< Empty when it was read.
 };
@@ -317,7 +319,11 @@ std::string Reason(const std::error_code& error) {
 tFileContent ReadContent(const fs::path& path) {
     const os::tOwnFile file = os::OpenOwnFile(path, os::OpenFor::Reading);
     if (file.systemError == ENOENT) return {};
-    if (file.found != fs::file_type::none) return {.exists = true, .failure = NotPlainFileReason(file.found)};
+    if (file.found != fs::file_type::none) {
+        return {.exists = true,
+                .link = file.found == fs::file_type::symlink,
+                .failure = MessageText(Msg::NotAPlainFile, DescribeEntry(path))};
+    }
     if (!file.stream) {
         return {.exists = true,
                 .failure = Reason(std::error_code(file.systemError, std::generic_category()))};
@@ -328,6 +334,7 @@ tFileContent ReadContent(const fs::path& path) {
     const int code = errno != 0 ? errno : EIO;
     std::fclose(file.stream);
     if (failed) return {.exists = true, .failure = Reason(std::error_code(code, std::generic_category()))};
+    if (bytes.empty()) return {.exists = true, .failure = MessageText(Msg::FileIsEmpty)};
     return {.exists = true, .bytes = std::move(bytes)};
 }
 
@@ -346,9 +353,11 @@ fs::path DamagedCopyName(const fs::path& file) {
     }
 }
 
-/// Moves the file out of the way of the next save, and keeps a notice for the user.
-void KeepDamaged(const fs::path& file, MessageFormat<'s', 's'> text, std::string_view reason) {
-    std::string notice = MessageText(text, os::PathText(file), reason) + "\n\n";
+/// Moves the file out of the way of the next save, and keeps a notice for the user. A link stays where it is.
+void KeepDamaged(const fs::path& file, MessageFormat<'s', 's'> text, const tFileContent& content) {
+    std::string notice = MessageText(text, os::PathText(file), content.failure) + "\n\n";
+    if (content.link)
+        return QueueStartupNotice({Msg::DamagedFileTitle, notice + MessageText(Msg::LinkLeftAlone)});
     const fs::path copy = DamagedCopyName(file);
     std::error_code error;
     fs::rename(file, copy, error);
@@ -370,18 +379,17 @@ enum class FileFound : std::uint8_t { Missing, Sound, Damaged };
 /// that is there but not sound is kept aside with a notice.
 template <typename Read>
 FileFound LoadFile(const fs::path& path, MessageFormat<'s', 's'> notice, int highestVersion, Read read) {
-    const tFileContent content = ReadContent(path);
+    tFileContent content = ReadContent(path);
     if (!content.exists) return FileFound::Missing;
-    std::string failure = content.failure;
-    if (failure.empty()) {
+    if (content.failure.empty()) {
         tByteReader reader(content.bytes);
         int version = 0;
         BlockFault fault = ReadVersion(reader, highestVersion, version);
         if (fault == BlockFault::None) fault = read(reader, version);
         if (fault == BlockFault::None) return FileFound::Sound;
-        failure = FaultText(fault);
+        content.failure = FaultText(fault);
     }
-    KeepDamaged(path, notice, failure);
+    KeepDamaged(path, notice, content);
     return FileFound::Damaged;
 }
 

@@ -223,8 +223,8 @@ bool CopyDirectory(const fs::path& source, const fs::path& target) {
     bool complete = true;
     for (const fs::directory_entry& entry : entries) {
         const fs::path name = entry.path().filename();
-        // Only plain files: a named pipe would never end.
-        if (name.native().starts_with('.') || !entry.is_regular_file(error)) continue;
+        // Only plain files: a named pipe would never end, and a link is not one of the program's files.
+        if (name.native().starts_with('.') || !fs::is_regular_file(entry.symlink_status(error))) continue;
         complete = CopyOneFile(entry.path(), target / name) && complete;
     }
     return os::SyncToDisk(target) && complete;

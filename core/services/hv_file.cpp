@@ -33,8 +33,12 @@ constexpr auto MakeCRCTables() {
 }
 
 os::OpenFor OpenFor(FileMode mode) {
-    if (mode == FileMode::Read) return os::OpenFor::Reading;
-    return mode == FileMode::Update ? os::OpenFor::Updating : os::OpenFor::Creating;
+    switch (mode) {
+        case FileMode::Read: return os::OpenFor::Reading;
+        case FileMode::ReadThroughLink: return os::OpenFor::ReadingThroughLink;
+        case FileMode::Update: return os::OpenFor::Updating;
+        default: return os::OpenFor::Creating;
+    }
 }
 
 /// The file that a replacement takes the place of: a link keeps pointing at it.
@@ -112,21 +116,26 @@ bool THVFile::Open(FileMode mode) {
     if (mode == FileMode::Temporary)
         return OpenNew(path_, fs::perms::owner_read | fs::perms::owner_write, path_);
 
-    if (mode == FileMode::Replace) {
-        // A device must never be renamed over.
+    if (mode == FileMode::Replace || mode == FileMode::ReplaceThroughLink) {
+        const bool throughLink = mode == FileMode::ReplaceThroughLink;
+        // A device must never be renamed over, nor a link that stands at the name of a file of our own.
         std::error_code error;
-        const fs::file_status present = fs::status(path_, error);
-        if (fs::exists(present) && !fs::is_regular_file(present)) return Fail(FILE_ERR_OPEN);
-        return OpenReplacement(present);
+        const fs::file_status present =
+            throughLink ? fs::status(path_, error) : fs::symlink_status(path_, error);
+        if (fs::exists(present) && !fs::is_regular_file(present))
+            return throughLink ? Fail(FILE_ERR_OPEN) : FailInTheWay();
+        return OpenReplacement(present, throughLink);
     }
-    stream_ = os::OpenOwnFile(path_, OpenFor(mode)).stream;
-    return stream_ || Fail(FILE_ERR_OPEN);
+    const os::tOwnFile opened = os::OpenOwnFile(path_, OpenFor(mode));
+    stream_ = opened.stream;
+    if (stream_) return true;
+    return opened.found == fs::file_type::none ? Fail(FILE_ERR_OPEN) : FailInTheWay();
 }
 
-bool THVFile::OpenReplacement(const fs::file_status& present) {
+bool THVFile::OpenReplacement(const fs::file_status& present, bool throughLink) {
     // Beside the target, where anybody who may write to its folder could have left a link at a known name.
-    const fs::path target = RealTarget(path_);
-    const fs::path stem = FolderOf(target) / (target.filename().native() + ".");
+    replaced_ = throughLink ? RealTarget(path_) : path_;
+    const fs::path stem = FolderOf(replaced_) / (replaced_.filename().native() + ".");
     RemoveLeftovers(stem);
     std::optional<fs::perms> permissions;
     if (fs::exists(present)) permissions = present.permissions();
@@ -156,21 +165,19 @@ bool THVFile::Commit() {
     if (!os::SyncToDisk(stream_)) return FailToWrite();
     if (!Close()) return false;
 
-    const fs::path target = RealTarget(path_);
     std::error_code error;
-    fs::rename(replacement_, target, error);
+    fs::rename(replacement_, replaced_, error);
     if (error) return Fail(FILE_ERR_WRITE);
     replacement_.clear();
     // The new content has taken the old one's place: only whether it lasts is in doubt.
-    if (!os::SyncToDisk(target.parent_path()) && errors_ != FileErrors::Quiet)
+    if (!os::SyncToDisk(FolderOf(replaced_)) && errors_ != FileErrors::Quiet)
         ShowMessageText(Msg::FileErrorTitle, MessageText(Msg::FileNotConfirmed, os::PathText(path_)));
     return true;
 }
 
 bool THVFile::Delete() {
     Discard();
-    std::error_code error;
-    return fs::remove(path_, error);
+    return os::RemoveOwnFile(path_);
 }
 
 std::optional<std::string> THVFile::Read(std::size_t count) {
@@ -258,18 +265,27 @@ bool THVFile::WriteCRC(std::int64_t position, std::int64_t start, std::int64_t e
 }
 
 void THVFile::SetError(ErrorCode code) {
+    Report(code, FileErrorText(code, path_));
+}
+
+void THVFile::Report(ErrorCode code, const std::string& text) {
     lastError_ = code;
     // A replacement that failed is never committed. It goes before the user is told, where the disk lets it,
     // so that nothing of it stays behind should the program end while the box is up.
     if (!replacement_.empty()) Discard();
     if (errors_ == FileErrors::Quiet) return;
-    if (errors_ == FileErrors::Raise) RaiseErrorText(code, Msg::FileErrorTitle, FileErrorText(code, path_));
-    ShowMessageText(Msg::FileErrorTitle, FileErrorText(code, path_));
+    if (errors_ == FileErrors::Raise) RaiseErrorText(code, Msg::FileErrorTitle, text);
+    ShowMessageText(Msg::FileErrorTitle, text);
     RaiseError(AlreadyShown(code));
 }
 
 bool THVFile::Fail(ErrorCode code) {
     SetError(code);
+    return false;
+}
+
+bool THVFile::FailInTheWay() {
+    Report(FILE_ERR_OPEN, MessageText(Msg::OwnFileInTheWay, os::PathText(path_), DescribeEntry(path_)));
     return false;
 }
 

@@ -12,13 +12,20 @@
 
 namespace hv {
 
+/// The modes but the two that say so open only what stands at the path itself, never a file that a link there
+/// leads to: those are for the program's own files. The folders on the way may be links.
 enum class FileMode : std::uint8_t {
     Read,
+    /// Read a file that the program ships or that the user chose, which a link at its name may stand in for.
+    ReadThroughLink,
     Update,  ///< Read and write a file that exists.
     Create,  ///< Read and write a new or emptied file.
     /// As `Create`, but under a new name beside the target, which stays as it is until `Commit`. What earlier
-    /// runs left of their replacements of the same target goes.
+    /// runs left of their replacements of the same target goes. A link at the target's name is refused.
     Replace,
+    /// As `Replace`, for a file that the user chose: a link at its name keeps pointing at the file that it
+    /// led to, which is replaced.
+    ReplaceThroughLink,
     /// Read and write a new file that only the user can read, in the path's folder, named after the path with
     /// a part that nobody can foresee and `kTemporaryEnding`. `Path` gives its name from then on.
     Temporary,
@@ -51,7 +58,8 @@ public:
     /// While the result lives, failures are only returned.
     [[nodiscard]] ScopedValue<FileErrors> KeepQuiet() { return {errors_, FileErrors::Quiet}; }
 
-    /// Opens only a plain file, and never waits for one: a folder, a named pipe or a device is a failure.
+    /// Opens only a plain file, and never waits for one: a folder, a named pipe, a device or, but in the
+    /// modes that say so, a link is a failure.
     bool Open(FileMode mode);
     bool Close();
 
@@ -59,7 +67,8 @@ public:
     /// Once it is in place, the answer is true: a folder that cannot be synced then is only a warning.
     bool Commit();
 
-    /// Closes and removes the file. A failure is only returned.
+    /// Closes and removes the file, if it is a plain file of this user's: a link, say, stays as it is. A
+    /// failure is only returned.
     bool Delete();
 
     /// Exactly `count` bytes. A file that ends before them is a read error.
@@ -94,16 +103,20 @@ public:
     ErrorCode LastError() const { return lastError_; }
 
 private:
-    bool OpenReplacement(const std::filesystem::file_status& present);
+    bool OpenReplacement(const std::filesystem::file_status& present, bool throughLink);
     /// Makes the file under `stem` and a part that nobody can foresee, and stores its name.
     bool OpenNew(const std::filesystem::path& stem, std::optional<std::filesystem::perms> permissions,
                  std::filesystem::path& name);
+    void Report(ErrorCode code, const std::string& text);
     bool Fail(ErrorCode code);
+    /// What stands at the name of a file of the program's own is no plain file.
+    bool FailInTheWay();
     bool FailToWrite();
     void Discard();
 
     std::filesystem::path path_;
     std::filesystem::path replacement_;
+    std::filesystem::path replaced_;  ///< What the replacement takes the place of.
     FileErrors errors_;
     ErrorCode lastError_ = ERR_NONE;
     std::FILE* stream_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct tStartupNotice {
 };
 
 void QueueStartupNotice(tStartupNotice notice);
+
+/// Names an entry that stands where the program keeps files or folders of its own, which it did not make and
+/// leaves as it is. All that are noted before the notices are shown go into one of them, each once.
+void NoteUnknownEntry(const std::filesystem::path& path);
 
 /// Shows the kept notices in their order and forgets them. False when the user chose to quit; the notices
 /// after that one are not shown.

@@ -28,7 +28,7 @@ std::unique_ptr<TImpFile> MakeReader(bool commas, std::string text, TProgressDia
 
 std::optional<std::string> ReadText(const std::filesystem::path& path) {
     THVFile file(path, FileErrors::Quiet);
-    if (!file.Open(FileMode::Read)) {
+    if (!file.Open(FileMode::ReadThroughLink)) {
         ShowMessageText(Msg::ImportOpenTitle, MessageText(Msg::ImportOpenFailed, ShownName(path)));
         return std::nullopt;
     }

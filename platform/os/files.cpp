@@ -28,6 +28,7 @@ std::string_view FittingStem(std::string_view stem, std::string_view ending) {
 
 fs::file_type TypeOf(mode_t mode) {
     if (S_ISREG(mode)) return fs::file_type::regular;
+    if (S_ISLNK(mode)) return fs::file_type::symlink;
     if (S_ISDIR(mode)) return fs::file_type::directory;
     if (S_ISFIFO(mode)) return fs::file_type::fifo;
     if (S_ISCHR(mode)) return fs::file_type::character;
@@ -104,16 +105,18 @@ tNewFile CreateUniqueFile(const fs::path& directory, std::string_view stem, std:
 }
 
 tOwnFile OpenOwnFile(const fs::path& path, OpenFor mode) {
-    constexpr std::array kFlags{O_RDONLY, O_RDWR, O_RDWR | O_CREAT | O_TRUNC};
-    constexpr std::array kStreamModes{"rb", "r+b", "w+b"};
+    constexpr std::array kFlags{O_RDONLY | O_NOFOLLOW, O_RDWR | O_NOFOLLOW,
+                                O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW, O_RDONLY};
+    constexpr std::array kStreamModes{"rb", "r+b", "w+b", "rb"};
     const auto how = static_cast<std::size_t>(mode);
     const int file = open(path.c_str(), kFlags.at(how) | O_NONBLOCK | O_CLOEXEC, 0666);
     if (file < 0) {
         const int reason = errno;
-        // A folder cannot be opened for writing at all.
+        // A folder cannot be opened for writing at all, and a link is not followed.
         struct stat status {};
-        if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-            return {.found = TypeOf(status.st_mode)};
+        const int looked =
+            mode == OpenFor::ReadingThroughLink ? stat(path.c_str(), &status) : lstat(path.c_str(), &status);
+        if (looked == 0 && !S_ISREG(status.st_mode)) return {.found = TypeOf(status.st_mode)};
         return {.systemError = reason};
     }
     struct stat status {};
@@ -129,7 +132,7 @@ tOwnFile OpenOwnFile(const fs::path& path, OpenFor mode) {
 }
 
 std::optional<std::string> ReadOwnFile(const fs::path& path) {
-    const tOwnFile file = OpenOwnFile(path, OpenFor::Reading);
+    const tOwnFile file = OpenOwnFile(path, OpenFor::ReadingThroughLink);
     if (!file.stream) return std::nullopt;
     std::string content;
     std::array<char, 65536> piece{};

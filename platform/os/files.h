@@ -42,21 +42,26 @@ enum class OpenFor : std::uint8_t {
     Reading,
     Updating,  ///< Reading and writing a file that exists.
     Creating,  ///< Reading and writing a file that is made, or emptied.
+    /// Reading a file that the program ships or the user chose, which a link at its name may stand in for.
+    ReadingThroughLink,
 };
 
 /// A file that `OpenOwnFile` opened, or why it did not.
 struct tOwnFile {
     std::FILE* stream = nullptr;
     int systemError = 0;  ///< Why the system refused to open it; 0 when it is there but no plain file.
-    /// What stands at the path when that is not a plain file; `none` when it is one, or nothing is there.
+    /// What stands at the path when that is not a plain file, a link among them; `none` when it is one, or
+    /// nothing is there.
     std::filesystem::file_type found = std::filesystem::file_type::none;
 };
 
-/// Opens a file of the program's own, through a link at the path, as a stream. It never waits, as opening a
-/// named pipe or a device may, and keeps only a plain file open: what else it found, it closes at once.
+/// Opens a file of the program's own as a stream, never through a link at its name, though the folders on its
+/// way may be links. It never waits, as opening a named pipe or a device may, and keeps only a plain file
+/// open: what else it found, it closes at once.
 tOwnFile OpenOwnFile(const std::filesystem::path& path, OpenFor mode);
 
-/// The whole of a file of the program's own, opened as `OpenOwnFile` does; nothing when it cannot be read.
+/// The whole of a file that the program ships, opened as `OpenOwnFile` does for `ReadingThroughLink`; nothing
+/// when it cannot be read.
 std::optional<std::string> ReadOwnFile(const std::filesystem::path& path);
 
 /// Whether the path names a folder of this user's, or a plain file of this user's. A link, to whatever it

@@ -102,7 +102,7 @@ ExportResult TExport::Run() {
 
 bool TExport::ToFile(const std::filesystem::path& path) const {
     THVFile file(path, FileErrors::Quiet);
-    if (!file.Open(FileMode::Replace)) {
+    if (!file.Open(FileMode::ReplaceThroughLink)) {
         ShowMessageText(Msg::ExportFailedTitle, FileErrorText(FILE_ERR_OPEN, path));
         return false;
     }

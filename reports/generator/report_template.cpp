@@ -39,7 +39,7 @@ std::string TakeLine(std::string& text) {
 }  // namespace
 
 TReportTemplate::TReportTemplate(const std::filesystem::path& path) : file_(path) {
-    file_.Open(FileMode::Read);
+    file_.Open(FileMode::ReadThroughLink);
     unread_ = file_.ReadRest().value_or("");
     file_.Close();
     std::erase(unread_, '\r');

@@ -30,7 +30,7 @@ std::string Bytes(std::optional<std::string> read) {
 std::optional<TBackupFile> TBackupFile::Load(const std::filesystem::path& path) {
     try {
         THVFile file(path);
-        file.Open(FileMode::Read);
+        file.Open(FileMode::ReadThroughLink);
         // The signature first: a file chosen by mistake may be of any size.
         const BackupLayout layout =
             LayoutOfBackup(Bytes(file.Read(std::min<std::size_t>(file.Length(), kBackupSignatureBytes))));

@@ -25,7 +25,7 @@ public:
         for (const TableKind kind : kTableKinds) total += IsWanted(kind) ? CountTableRecords(kind) : 0;
         progress_.Start(total);
 
-        file_.Open(FileMode::Replace);
+        file_.Open(FileMode::ReplaceThroughLink);
         file_.Write(PackBackupFrame(header_, directory_));
         for (const TableKind kind : kTableKinds) {
             tBackupDirEntry& entry = BeginBlock(BKUP_TABLE, kind);

@@ -85,12 +85,9 @@ void RemoveSetAside() {
     RemoveStaging(SetAsideFolder());
 }
 
-/// What stands in the staging folders, or at their names, that the program did not make: a line for each.
-std::string Strangers() {
-    std::string lines;
-    const auto add = [&](const fs::path& path) {
-        lines += "\n" + os::PathText(path) + "\n    (" + DescribeEntry(path) + ")";
-    };
+/// Names what stands in the staging folders, or at their names, that the program did not make.
+void NoteStrangers() {
+    const auto add = NoteUnknownEntry;
     for (const fs::path& folder : {UnfinishedFolder(), CommittedFolder(), SetAsideFolder()}) {
         std::error_code error;
         if (!fs::exists(fs::symlink_status(folder, error))) continue;
@@ -103,7 +100,6 @@ std::string Strangers() {
             if (!IsOurs(name) || !os::IsOwnPlainFile(entry.path())) add(entry.path());
         }
     }
-    return lines;
 }
 
 /// The program directory may be on another disk, or take no files at all, which must not hold up the data.
@@ -240,8 +236,7 @@ bool IsStagedDatabasePending() {
 
 void SettleStagedDatabase() {
     RemoveUnfinished();
-    if (const std::string strangers = Strangers(); !strangers.empty())
-        QueueStartupNotice({Msg::StrangersTitle, MessageText(Msg::StrangersNotUsed, strangers)});
+    NoteStrangers();
     const auto staged = FilesToMoveIn();
     if (!staged) return RemoveSetAside();
     const std::vector<fs::path>& files = *staged;

@@ -1,6 +1,7 @@
 #include "core/db/tables/table.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -145,6 +146,20 @@ int TTable::RecordCount() const {
     return static_cast<int>(count);
 }
 
+namespace {
+
+/// A link at the name of a file of a table, to whatever it leads, leaves the table unusable: nothing is
+/// written through it, and it is not removed to make the file again.
+bool HasLinkAmongFiles(TableKind kind) {
+    std::error_code error;
+    const std::string stem = TableLayer().directory / DefinitionOf(kind).name;
+    return std::ranges::any_of(
+        std::array{".DAT", ".DAT-journal", ".IDX", ".IDX-journal"},
+        [&](const char* ending) { return std::filesystem::is_symlink(stem + ending, error); });
+}
+
+}  // namespace
+
 std::vector<tTableFault> FindTableFaults(Probe probe) {
     if (probe == Probe::Quick && std::ranges::all_of(kTableKinds, HasDataFile)) return {};
 
@@ -154,7 +169,8 @@ std::vector<tTableFault> FindTableFaults(Probe probe) {
     for (const TableKind kind : kTableKinds) {
         const tTableDefinition& definition = DefinitionOf(kind);
         isam::FileNumber file = 0;
-        const Result opened = Isam().OPNFIL(definition.name, definition.file, file);
+        const Result opened =
+            HasLinkAmongFiles(kind) ? Result::Damaged : Isam().OPNFIL(definition.name, definition.file, file);
         std::optional<tTableFault> fault;
         if (opened == Result::NoSuchFile) {
             std::error_code error;
@@ -180,7 +196,8 @@ std::vector<tTableFault> FindTableFaults(Probe probe) {
 bool HasDataFile(TableKind kind) {
     std::error_code error;
     const std::filesystem::path file = DataFileOf(DefinitionOf(kind));
-    return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) > 0;
+    return !HasLinkAmongFiles(kind) && std::filesystem::is_regular_file(file, error) &&
+           std::filesystem::file_size(file, error) > 0;
 }
 
 bool TablesHoldRecords() {

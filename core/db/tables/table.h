@@ -196,7 +196,8 @@ enum class Probe : std::uint8_t { Quick, Thorough };
 /// for a new database, which holds none. The weekly hours are never listed, as they are counted anew. It
 /// changes no file, and leaves every table closed.
 std::vector<tTableFault> FindTableFaults(Probe probe);
-/// Whether the table's data file is there and not empty, as one whose creation was cut short is.
+/// Whether the table's data file is there and not empty, as one whose creation was cut short is, and no link
+/// stands at the name of a file of the table.
 bool HasDataFile(TableKind kind);
 
 /// A line for each table that says what is wrong with its file, for a box.

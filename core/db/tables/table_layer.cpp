@@ -42,8 +42,10 @@ bool IsRefusal(int systemError) {
     return systemError == EACCES || systemError == EPERM || systemError == EROFS;
 }
 
-MessageFormat<'s', 's'> WriteFailureText(int systemError) {
-    return IsRefusal(systemError) ? Msg::TableWriteRefused : Msg::TableWriteDiskError;
+MessageFormat<'s', 's'> WriteFailureText(int systemError, const std::filesystem::path& file) {
+    if (!IsRefusal(systemError)) return Msg::TableWriteDiskError;
+    std::error_code error;
+    return std::filesystem::is_directory(file, error) ? Msg::FolderWriteRefused : Msg::TableWriteRefused;
 }
 
 std::string SystemErrorReason(int systemError) {
@@ -101,7 +103,7 @@ void ReportTableError(ErrorCode code) {
             ShowMessageText(Msg::DiskSpaceTitle,
                             MessageText(Msg::DatabaseDiskFull, os::PathText(layer.directory)));
             RaiseError(AlreadyShown(FILE_ERR_DISK_FULL));
-        case isam::Result::Denied: ReportRefusal(WriteFailureText(Isam().get_sysiocod()), code);
+        case isam::Result::Denied: ReportRefusal(WriteFailureText(Isam().get_sysiocod(), FailedFile()), code);
         default: break;
     }
     // A copy in the making is dropped after any failure, so nothing of it is left to complete.

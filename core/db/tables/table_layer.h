@@ -54,8 +54,9 @@ std::string SystemErrorReason(int systemError);
 bool IsRefusal(int systemError);
 
 /// What a box says of a write to a file of the database that was not made, with the file and the reason:
-/// that the system refused it, or that the file could not be opened for writing.
-MessageFormat<'s', 's'> WriteFailureText(int systemError);
+/// that the system refused it, or that the file could not be opened for writing. A refusal of a folder
+/// speaks of the folder.
+MessageFormat<'s', 's'> WriteFailureText(int systemError, const std::filesystem::path& file);
 
 /// True while a change is decided but only partly written, until the record manager is started again: then
 /// nothing may be written, nor read as a whole.

@@ -34,10 +34,11 @@ Result ResultOf(int code, int systemError) {
     }
 }
 
-/// SQLite would wait on a named pipe, and write to a device: only a plain file, or none, is a table's.
+/// SQLite would wait on a named pipe, write to a device and write through a link: only a plain file, or none,
+/// is a table's file or its journal.
 void RefuseUnlessPlain(const std::filesystem::path& file, const std::string& table) {
     struct stat status {};
-    if (stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+    if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
         throw Failure{.result = Result::Damaged, .table = table};
 }
 
@@ -52,8 +53,10 @@ FailedOpening lastFailedOpening;
 using SystemOpen = int (*)(const char*, int, int);
 SystemOpen systemOpen = nullptr;
 
+/// Every file of a table, its journals among them, is opened as what stands at its name, never through a
+/// link. The folder is given without links on its way, so SQLite opens it alike to sync it.
 int OpenNotingFailure(const char* path, int flags, int mode) {
-    const int handle = systemOpen(path, flags, mode);
+    const int handle = systemOpen(path, flags | O_NOFOLLOW, mode);
     if (handle < 0 && (flags & O_ACCMODE) != O_RDONLY) {
         const int error = errno;
         lastFailedOpening = {error, path};
@@ -84,9 +87,10 @@ void Connection::Closer::operator()(sqlite3* handle) const {
 
 Connection::Connection(const std::filesystem::path& file, std::string table)
     : table_(std::move(table)), files_{file} {
-    constexpr int kFlags =
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                           SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW;
     RefuseUnlessPlain(file, table_);
+    RefuseUnlessPlain(file.native() + "-journal", table_);
     sqlite3* handle = nullptr;
     ForgetErrors();
     const int code = sqlite3_open_v2(file.c_str(), &handle, kFlags, nullptr);
@@ -102,6 +106,7 @@ Connection::Connection(const std::filesystem::path& file, std::string table)
 
 void Connection::Attach(const std::filesystem::path& file, const std::string& schema) {
     RefuseUnlessPlain(file, table_);
+    RefuseUnlessPlain(file.native() + "-journal", table_);
     files_.push_back(file);
     ForgetErrors();
     Statement(*this, "ATTACH CAST(? AS TEXT) AS " + schema).Run(std::string_view(file.native()));

@@ -17,6 +17,14 @@ bool IsInUse(const std::shared_ptr<Table>& table) {
     return table.use_count() > 1;
 }
 
+/// SQLite refuses a link on the way to a table that it is to open without following one. The user may reach
+/// the data folder through links, so they are resolved once, here.
+std::filesystem::path WithoutLinks(const std::filesystem::path& directory) {
+    std::error_code error;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(directory, error);
+    return error ? std::filesystem::absolute(directory) : resolved;
+}
+
 }  // namespace
 
 Position& OpenFile::PositionIn(int key) {
@@ -25,7 +33,7 @@ Position& OpenFile::PositionIn(int key) {
 }
 
 Manager::Manager(const std::filesystem::path& directory)
-    : directory_(std::filesystem::absolute(directory)), batch_(directory_) {}
+    : directory_(WithoutLinks(directory)), batch_(directory_) {}
 
 FileNumber Manager::Open(const std::string& name, const FileDefinition& definition, Table::Mode mode) {
     std::shared_ptr<Table>& table = tables_[name];

@@ -7,9 +7,12 @@
 namespace hv::isam {
 namespace {
 
-void RemoveWithJournal(const std::filesystem::path& file) {
+/// A link at the name of a table's file stays as it is: the table is then damaged.
+void RemoveWithJournal(const std::filesystem::path& file, const std::string& table) {
     for (const std::string& path : {file.native(), file.native() + "-journal"}) {
         std::error_code error;
+        if (std::filesystem::is_symlink(path, error))
+            throw Failure{.result = Result::Damaged, .table = table};
         std::filesystem::remove(path, error);
         if (error) throw SystemFailure(error.value());
     }
@@ -35,11 +38,11 @@ TableFiles::Fingerprint TableFiles::TakeFingerprint() const {
 }
 
 void TableFiles::RemoveIndex() const {
-    RemoveWithJournal(index);
+    RemoveWithJournal(index, name);
 }
 
 void TableFiles::RemoveAll() const {
-    RemoveWithJournal(data);
+    RemoveWithJournal(data, name);
     RemoveIndex();
 }
 

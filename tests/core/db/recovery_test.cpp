@@ -513,6 +513,44 @@ TEST_F(LostTable, OnlyADatabaseThatHoldsRecordsAndLostADataFileAsks) {
     EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::LostTablesTitle));
 }
 
+// A link at the name of a file of a table, to a copy elsewhere, makes that table damaged: the link is named,
+// and nothing is written through it.
+TEST_F(LostTable, ALinkAtATablesNameIsNamedAndNothingIsWrittenThroughIt) {
+    CloseDatabase();
+    const fs::path sound = temp / "sound";
+    fs::copy(DataDirectory(), sound);
+    const fs::path elsewhere = temp / "elsewhere";
+    for (const char* name : {"NAME.DAT", "NAME.IDX", "NAME.DAT-journal"}) {
+        SCOPED_TRACE(name);
+        CloseDatabase();
+        fs::remove_all(DataDirectory());
+        fs::remove_all(elsewhere);
+        fs::copy(sound, DataDirectory());
+        fs::create_directories(elsewhere);
+        if (fs::exists(File(name))) {
+            fs::rename(File(name), elsewhere / name);
+        } else {
+            WriteFile(elsewhere / name, "Dear Sir");
+        }
+        fs::create_symlink(elsewhere / name, File(name));
+        const std::string copy = ReadFile(elsewhere / name);
+        const auto files = FilesIn(DataDirectory());
+
+        prompter.AnswerWith(kQuit);
+        EXPECT_EQ(RaisedBy(Restart), AlreadyShown(ISAM_ERR_OPEN));
+        EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::DamagedTablesTitle));
+        ASSERT_EQ(PendingStartupNotices().size(), 1U);
+        EXPECT_EQ(PendingStartupNotices()[0].title, Msg::StrangersTitle);
+        EXPECT_THAT(PendingStartupNotices()[0].text,
+                    HasSubstr(File(name).string() + "\n    (a link to " + (elsewhere / name).string() + ")"));
+        ClearStartupNotices();
+        EXPECT_TRUE(FilesIn(DataDirectory()) == files) << "quitting changes nothing";
+        EXPECT_TRUE(fs::is_symlink(File(name)));
+        EXPECT_EQ(ReadFile(elsewhere / name), copy);
+        EXPECT_EQ(FilesIn(elsewhere).size(), 1U) << "nothing is made beside the copy";
+    }
+}
+
 TEST_F(LostTable, QuittingLeavesEveryFileAsItWas) {
     CloseDatabase();
     const std::string names = ReadFile(File("NAME.DAT"));

@@ -108,7 +108,7 @@ TEST_F(RefusedWrite, IsSaidAtStartNamedWithItsReasonAndIsNoDamage) {
 }
 
 // The start says that no change can be made: one to a table other than the locked one is refused too, in the
-// same words as a write to it, until the file can be written again.
+// same words as a write to it, until the file can be written again. A locked folder is named as a folder.
 TEST_F(RefusedWrite, RefusesEveryChangeWhileAFileCannotBeWritten) {
     TInfoEditCmd info;
     const auto changeStreet = [&](std::string_view street) {
@@ -118,21 +118,38 @@ TEST_F(RefusedWrite, RefusesEveryChangeWhileAFileCannotBeWritten) {
         return info.Change(DispatchMode::Now);
     };
     const std::string reason = MessageText(Msg::ReasonLockedFile, EPERM);
-    {
-        const Locked locked(shifts);
-        if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
-        Restart();
-        EXPECT_THAT(Bodies(),
-                    testing::ElementsAre(HasSubstr(FirstLine(MessageText(Msg::DataReadOnly, "", "")))));
-        EXPECT_EQ(changeStreet("1 Mill Lane"), EditResult::NothingDone);
-        EXPECT_THAT(Bodies(), testing::ElementsAre(
-                                  AllOf(HasSubstr(FirstLine(MessageText(Msg::TableWriteRefused, "", ""))),
-                                        HasSubstr(shifts.string()), HasSubstr(reason))));
-        EXPECT_TRUE(DatabaseIs(before));
+    const struct {
+        fs::path locked;
+        MessageFormat<'s', 's'> says;
+        const char* street;
+        const char* other;  ///< What the box does not say.
+    } cases[] = {{shifts, Msg::TableWriteRefused, "1 Mill Lane", "this folder"},
+                 {DataDirectory(), Msg::FolderWriteRefused, "2 Mill Lane", "this file"}};
+    for (const auto& each : cases) {
+        {
+            const Locked locked(each.locked);
+            if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+            Restart();
+            EXPECT_THAT(Bodies(),
+                        testing::ElementsAre(HasSubstr(FirstLine(MessageText(Msg::DataReadOnly, "", "")))));
+            EXPECT_EQ(changeStreet(each.street), EditResult::NothingDone);
+            EXPECT_THAT(Bodies(),
+                        testing::ElementsAre(AllOf(HasSubstr(FirstLine(MessageText(each.says, "", ""))),
+                                                   HasSubstr(each.locked.string() + "\n"), HasSubstr(reason),
+                                                   testing::Not(HasSubstr(each.other)))));
+            // A restore would have to replace it.
+            EXPECT_FALSE(RestoreFrom(temp / "backup.HVB", prompter));
+            EXPECT_THAT(Bodies(),
+                        testing::Contains(AllOf(
+                            HasSubstr(FirstLine(MessageText(Msg::CannotReplaceData, "", ""))),
+                            HasSubstr(each.locked.string() + "\n"), testing::Not(HasSubstr(each.other)))));
+            EXPECT_TRUE(DatabaseIs(before));
+        }
+        EXPECT_EQ(changeStreet(each.street), EditResult::Done);
+        EXPECT_TRUE(Bodies().empty());
+        EXPECT_EQ(TOpen<TDPersInfo>().Get({ann})->street, each.street);
+        before = TakeSnapshot();
     }
-    EXPECT_EQ(changeStreet("1 Mill Lane"), EditResult::Done);
-    EXPECT_TRUE(Bodies().empty());
-    EXPECT_EQ(TOpen<TDPersInfo>().Get({ann})->street, "1 Mill Lane");
     AddShift(ann, At(kMonday + 1, 9), At(kMonday + 1, 17));
 }
 

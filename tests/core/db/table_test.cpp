@@ -8,9 +8,11 @@
 #include "core/services/byte_stream.h"
 #include "core/services/config.h"
 #include "core/services/directories.h"
+#include "core/services/startup_notices.h"
 #include "tests/support/whole_database.h"
 #include "texts/database.h"
 #include "texts/services.h"
+#include "texts/startup.h"
 
 namespace hv::test {
 namespace {
@@ -195,6 +197,39 @@ TEST_F(Tables, AFileThatIsNotPlainIsDamagedAndNeverWaitedFor) {
         WriteFile(file, saved);
         Restart();
     }
+}
+
+// The user may reach the data folder through a link, but a link at the name of a file of its own is named and
+// never written through. What stands at the name of a folder of its own is named in the same box.
+TEST_F(Tables, TheDataFolderMayBeReachedThroughALinkButNoFileOfItsOwn) {
+    AddPerson("Ann", "Archer");
+    CloseDatabase();
+    const std::filesystem::path real = DataDirectory();
+    const std::filesystem::path linked = temp / "linked";
+    const std::filesystem::path letter = temp / "letter.txt";
+    std::filesystem::create_symlink(real, linked);
+    WriteFile(letter, "Dear Sir");
+    std::filesystem::remove(real / "COUNTED.DAT");
+    std::filesystem::create_symlink(letter, real / "COUNTED.DAT");
+    WriteFile(real / "RESTORE.NEW", "not a folder");
+    SetDataDirectory(linked);
+    ClearStartupNotices();
+    for (const char* last : {"Baker", "Cole"}) {
+        Restart();
+        AddPerson("Bo", last);
+    }
+    EXPECT_EQ(AllRecords<TDName>().size(), 3U);
+    ASSERT_EQ(PendingStartupNotices().size(), 1U);
+    EXPECT_EQ(PendingStartupNotices()[0].title, Msg::StrangersTitle);
+    EXPECT_THAT(
+        PendingStartupNotices()[0].text,
+        testing::AllOf(testing::HasSubstr((linked / "COUNTED.DAT").string() + "\n    (a link to " +
+                                          letter.string() + ")"),
+                       testing::HasSubstr((linked / "RESTORE.NEW").string() + "\n    (a plain file)")));
+    EXPECT_TRUE(std::filesystem::is_symlink(real / "COUNTED.DAT"));
+    EXPECT_EQ(ReadFile(letter), "Dear Sir");
+    CloseDatabase();
+    SetDataDirectory(real);
 }
 
 }  // namespace

@@ -135,6 +135,7 @@ TEST_F(ConfigTest, ADamagedSettingsFileIsKeptAsideAndNoneOfItIsTaken) {
         changed(2, Words({7})),
         changed(8, "\tx"),
         whole.substr(0, whole.size() - 1),
+        "",
     };
     const fs::path kept = DataDirectory() / "SETTINGS-DAMAGED1.DAT";
     for (const std::string& bytes : damaged) {
@@ -147,6 +148,8 @@ TEST_F(ConfigTest, ADamagedSettingsFileIsKeptAsideAndNoneOfItIsTaken) {
                     AllOf(HasSubstr(DataFile("SETTINGS.DAT").string() + "\nis damaged or cannot be read: "),
                           HasSubstr("kept as\n" + kept.string())));
         EXPECT_EQ(test::ReadFile(kept), bytes);
+        const char* reason = bytes.empty() ? "cannot be read: it is empty." : "cannot be read: it ";
+        EXPECT_THAT(PendingStartupNotices()[0].text, HasSubstr(reason));
 
         SaveSettingsFile(loaded);
         EXPECT_EQ(test::ReadFile(kept), bytes);
@@ -175,7 +178,10 @@ TEST_F(ConfigTest, WhatIsNotAPlainFileIsDamageAndNeverWaitedFor) {
     for (const fs::path& file : {ProgramDirectory() / "PREF.DAT", DataDirectory() / "SETTINGS.DAT"}) {
         const fs::path kept = file.parent_path() / (file.stem().string() + "-DAMAGED1.DAT");
         for (const test::NotPlain what : test::kNotPlain) {
-            const std::string kind = test::PutInPlace(file, what);
+            std::string kind = test::PutInPlace(file, what);
+            // A link is not followed, and stays where it is.
+            const bool link = what == test::NotPlain::LinkToDevice;
+            if (link) kind = "a link to /dev/zero";
             const fs::file_type planted = fs::symlink_status(file).type();
             TConfig loaded;
             test::WithoutWaitingOn(file, [&] { loaded = Loaded(); });
@@ -184,13 +190,51 @@ TEST_F(ConfigTest, WhatIsNotAPlainFileIsDamageAndNeverWaitedFor) {
             ASSERT_EQ(PendingStartupNotices().size(), 1U) << kind;
             EXPECT_THAT(PendingStartupNotices()[0].text,
                         AllOf(HasSubstr("cannot be read: it is " + kind + ", not a plain file."),
-                              HasSubstr("kept as\n" + kept.string())));
-            EXPECT_EQ(fs::symlink_status(kept).type(), planted) << kind;
+                              HasSubstr(link ? "The link is left as it is" : "kept as\n" + kept.string())));
+            EXPECT_EQ(fs::symlink_status(link ? file : kept).type(), planted) << kind;
+            EXPECT_EQ(fs::exists(fs::symlink_status(kept)), !link) << kind;
             ClearStartupNotices();
             fs::remove(kept);
         }
+        fs::remove(file);
         SavePrefsFile(Changed());
         SaveSettingsFile(Changed());
+    }
+}
+
+// A link at either file, to a sound copy elsewhere, is neither read nor written through.
+TEST_F(ConfigTest, ALinkAtEitherFileIsDamageThatNothingIsWrittenThrough) {
+    const fs::path elsewhere = temp / "elsewhere";
+    fs::create_directories(elsewhere);
+    SavePrefsFile(Changed(), elsewhere);
+    SaveSettingsFile(Changed(), elsewhere);
+    for (const fs::path& file : {ProgramDirectory() / "PREF.DAT", DataDirectory() / "SETTINGS.DAT"}) {
+        const fs::path copy = elsewhere / file.filename();
+        const std::string bytes = test::ReadFile(copy);
+        fs::create_symlink(copy, file);
+        const TConfig loaded = Loaded();
+        const bool prefs = file.filename() == "PREF.DAT";
+        EXPECT_TRUE(prefs ? loaded.prefs == tPreferences{} : loaded.settings == tSettings{});
+        ASSERT_EQ(PendingStartupNotices().size(), 1U);
+        EXPECT_THAT(
+            PendingStartupNotices()[0].text,
+            AllOf(HasSubstr("cannot be read: it is a link to " + copy.string() + ", not a plain file."),
+                  HasSubstr(prefs ? "default preferences" : "default first day"),
+                  HasSubstr("The link is left as it is")));
+        ClearStartupNotices();
+
+        const auto save = [&] {
+            if (prefs) return SavePrefsFile(loaded);
+            SaveSettingsFile(loaded);
+        };
+        EXPECT_EQ(test::RaisedBy(save), AlreadyShown(FILE_ERR_OPEN));
+        ASSERT_FALSE(prompter.boxes.empty());
+        EXPECT_THAT(prompter.boxes.back().body,
+                    HasSubstr("but in its place it found a link to " + copy.string() + ".\n"));
+        EXPECT_TRUE(fs::is_symlink(file));
+        EXPECT_EQ(test::ReadFile(copy), bytes);
+        EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 2);
+        fs::remove(file);
     }
 }
 

@@ -47,6 +47,22 @@ TEST_F(ErrorTest, TheLogBreaksLinesAndKeepsOneEndLinePerRun) {
               "      e4\r\n" + kBegin + "a\r\n" + longWord + "\r\n b\r\n" + kEnd + kBegin + kEnd);
 }
 
+// Whether the link leads to a file or to nothing, the log is not written.
+TEST_F(ErrorTest, ALinkAtTheLogIsNeverWrittenThrough) {
+    const std::filesystem::path log = temp / "log";
+    const std::filesystem::path victim = temp / "letter.txt";
+    std::filesystem::create_symlink(victim, log);
+    for (const bool victimThere : {true, false}) {
+        if (victimThere) test::WriteFile(victim, "Dear Sir");
+        EXPECT_FALSE(OpenErrorLog(log));
+        EXPECT_FALSE(AppendErrorLog("text"));
+        EXPECT_TRUE(std::filesystem::is_symlink(log));
+        EXPECT_EQ(std::filesystem::exists(victim), victimThere);
+        EXPECT_EQ(victimThere ? ReadFile(victim) : "none", victimThere ? "Dear Sir" : "none");
+        std::filesystem::remove(victim);
+    }
+}
+
 TEST_F(ErrorTest, TheLogStartsOverPastItsLimitOrWithABadHeader) {
     const std::pair<std::string, std::string> cases[] = {{"    4e20", "    4e56"},
                                                          {"    4e21", "      40"},

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -188,6 +189,56 @@ TEST_F(FileTest, AReplacementWritesThroughNoLinkThatWasPlantedBesideIt) {
     EXPECT_EQ(drafts.size(), 2U);
     EXPECT_EQ(FilesIn(folder), std::set<std::string>{"x.HVB"});
     EXPECT_EQ(FilesIn(folder, fs::file_type::symlink), links);
+}
+
+// A file of the program's own is only ever what stands at its name; the folder may be reached through a link.
+TEST_F(FileTest, AFileOfOurOwnIsNeverOpenedThroughALink) {
+    const fs::path victim = temp / "victim";
+    const fs::path folder = temp / "folder";
+    fs::create_directories(folder);
+    fs::create_symlink(folder, temp / "linked folder");
+    const fs::path link = temp / "linked folder" / "OWN.DAT";
+    fs::create_symlink(victim, link);
+    for (const FileMode mode : {FileMode::Read, FileMode::Update, FileMode::Create, FileMode::Replace}) {
+        for (const bool victimThere : {true, false}) {
+            if (victimThere) WriteFile(victim, "V");
+            prompter.boxes.clear();
+            THVFile file(link);
+            EXPECT_EQ(RaisedBy([&] { file.Open(mode); }), AlreadyShown(FILE_ERR_OPEN));
+            ASSERT_EQ(prompter.boxes.size(), 1U);
+            EXPECT_THAT(prompter.boxes[0].body, testing::HasSubstr("it found a link to " + victim.native()));
+            EXPECT_TRUE(file.Delete());
+            EXPECT_TRUE(fs::is_symlink(link));
+            EXPECT_EQ(victimThere ? ReadFile(victim) : "none", victimThere ? "V" : "none");
+            EXPECT_EQ(fs::exists(victim), victimThere);
+            fs::remove(victim);
+        }
+    }
+    EXPECT_EQ(FilesIn(folder, fs::file_type::symlink), std::set<std::string>{"OWN.DAT"});
+    EXPECT_EQ(FilesIn(folder), std::set<std::string>{});
+
+    // Through the linked folder a plain file is made, read and replaced.
+    fs::remove(link);
+    for (const FileMode mode : {FileMode::Create, FileMode::Update, FileMode::Replace}) {
+        THVFile file(link);
+        ASSERT_TRUE(file.Open(mode));
+        ASSERT_TRUE(file.Write("own"));
+        ASSERT_TRUE(mode == FileMode::Replace ? file.Commit() : file.Close());
+    }
+    EXPECT_EQ(ReadFile(folder / "OWN.DAT"), "own");
+
+    // What the user chose, or the program ships, may be a link.
+    WriteFile(victim, "V");
+    fs::remove(link);
+    fs::create_symlink(victim, link);
+    THVFile chosen(link);
+    ASSERT_TRUE(chosen.Open(FileMode::ReadThroughLink));
+    EXPECT_EQ(chosen.ReadRest(), "V");
+    ASSERT_TRUE(chosen.Open(FileMode::ReplaceThroughLink));
+    ASSERT_TRUE(chosen.Write("chosen"));
+    ASSERT_TRUE(chosen.Commit());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFile(victim), "chosen");
 }
 
 TEST_F(FileTest, StartDeletesItsOwnTemporaryFilesOnly) {

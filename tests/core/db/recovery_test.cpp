@@ -268,6 +268,23 @@ TEST_F(Recovery, TheSafetyCopyNeverWritesThroughWhatStandsInItsFolder) {
     EXPECT_TRUE(DatabaseIs(before));
 }
 
+/// A link in the data folder is left out of the copy: it is not one of the program's files, and must not make
+/// the copy fail as if the disk were full.
+TEST_F(Recovery, TheSafetyCopyLeavesOutALinkInTheDataFolder) {
+    const fs::path outside = temp / "outside.txt";
+    WriteFile(outside, "mine");
+    LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
+    fs::remove(File("COUNTED.DAT"));
+    fs::create_symlink(outside, File("COUNTED.DAT"));
+    Restart();
+    for (const MessageBox& box : prompter.boxes)
+        EXPECT_THAT(box.body, Not(HasSubstr("That copy could not be made"))) << box.body;
+    EXPECT_EQ(ReadFile(outside), "mine");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(ProgramDirectory() / "DEBUG" / "COUNTED.DAT")));
+    EXPECT_TRUE(os::IsOwnPlainFile(ProgramDirectory() / "DEBUG" / "NAME.DAT"));
+    EXPECT_TRUE(DatabaseIs(before));
+}
+
 /// A table that reads without fault, but lost people behind the program's back: what referred to them goes,
 /// and the verdict counts it for each table and names the copy that still holds it.
 TEST_F(Recovery, TheVerdictCountsWhatTheRepairDeletedInEachTable) {

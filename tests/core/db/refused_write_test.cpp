@@ -173,7 +173,9 @@ TEST(DISABLED_OpenedForReadingChild, Runs) {
     std::vector<std::string> expected{MessageText(Msg::TableOpenedForReading,
                                                   (DataDirectory() / "SHIFT.DAT").string(), reason,
                                                   MessageText(OpenedForReadingConsequence(error)))};
-    if (forGood) expected.push_back(FirstLine(MessageText(WriteFailureText(error), "", "")));
+    if (forGood)
+        expected.push_back(
+            FirstLine(MessageText(WriteFailureText(error, DataDirectory() / "SHIFT.DAT"), "", "")));
     ASSERT_EQ(environment.prompter.boxes.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_THAT(environment.prompter.boxes[i].body,

@@ -81,9 +81,10 @@ bool RunOperation(const std::string& operation, const fs::path& files, ScriptedP
         Config().prefs.importPath = files;
         const auto file = OpenImportFile(files / "people.csv");
         TAssignment assignment;
-        assignment.Assign(ProfileField::FirstName, 0);
-        assignment.Assign(ProfileField::LastName, 1);
-        assignment.Assign(ProfileField::WorkGroup, 2);
+        // Columns count from 1, as the window assigns them.
+        assignment.Assign(ProfileField::FirstName, 1);
+        assignment.Assign(ProfileField::LastName, 2);
+        assignment.Assign(ProfileField::WorkGroup, 3);
         UnderFault([&] { done = ImportPeople(*file, assignment); });
     } else if (operation == "start") {
         UnderFault([&] {
@@ -293,8 +294,10 @@ protected:
         for (long at = 1; at <= marked.calls;
              at += at < kFirstAfterMarker ? 1 : std::max(1L, marked.calls / kPoints))
             faults.push_back({.at = at, .armOn = "COMMIT.MRK"});
-        // The disk fails for good.
-        for (long at = 1; at <= marked.calls; at += std::max(1L, marked.calls / 4))
+        // The disk fails for good, most often while the first table is committed, which the next start either
+        // completes or takes back.
+        for (long at = 1; at <= marked.calls;
+             at += at < kFirstAfterMarker ? 1 : std::max(1L, marked.calls / 4))
             faults.push_back({.at = at, .sticky = true, .armOn = "COMMIT.MRK"});
         // Removing a file ends a commit of several files, and the marker once its tables are committed.
         const ChildRun removed = Run(operation, {.calls = "unlink", .armOn = "COMMIT.MRK"});

@@ -21,7 +21,7 @@ struct Sequel {
 /// That of the innermost running batch.
 Sequel* running = nullptr;
 
-bool WriteAndCommit(const std::function<bool()>& write, const std::string& description, Sequel& sequel) {
+bool WriteAndCommit(const std::function<bool()>& write, const tChangeWords& words, Sequel& sequel) {
     bool committed = false;
     const ScopeExit rollBack([&] {
         if (committed) return;
@@ -30,7 +30,7 @@ bool WriteAndCommit(const std::function<bool()>& write, const std::string& descr
     });
     const ScopedValue innermost(running, &sequel);
     TBatch batch;
-    if (!description.empty()) batch.Describe(description);
+    if (!words.completed.empty() || !words.withdrawn.empty()) batch.Describe(words);
     if (!write()) return false;
     batch.Commit();
     committed = true;
@@ -39,11 +39,11 @@ bool WriteAndCommit(const std::function<bool()>& write, const std::string& descr
 
 }  // namespace
 
-EditResult RunBatch(const std::function<bool()>& write, const std::string& description) {
+EditResult RunBatch(const std::function<bool()>& write, const tChangeWords& words) {
     Sequel sequel;
     try {
         if (!running && RefuseWhileNotWritable()) return EditResult::NothingDone;
-        if (!WriteAndCommit(write, description, sequel)) return EditResult::NothingDone;
+        if (!WriteAndCommit(write, words, sequel)) return EditResult::NothingDone;
     } catch (const THVError& error) {
         if (running || (error.Class() != ERR_CLASS_ISAM && error.Class() != ERR_CLASS_FILE)) throw;
         ReportError(error);

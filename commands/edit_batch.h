@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/db/tables/batch.h"
 #include "core/services/broadcast.h"
 
 // How an edit writes: all of it or nothing, and nobody hears of it before it is safely stored.
@@ -24,9 +25,9 @@ enum class EditResult : std::int8_t { Done = 0, NothingDone = -1 };
 /// Batches nest, also across commands. Only the outermost commits and tells the user: a failure passes
 /// through the inner ones, whereas an inner false takes back only the inner work.
 ///
-/// A `description` says in words for the user what the change is; a start that has to complete it after a
-/// crash then names it. Only the outermost batch's is kept.
-EditResult RunBatch(const std::function<bool()>& write, const std::string& description = {});
+/// The `words` say what a start that finds the change cut short by a crash did with it: it names the change
+/// in them. Only the outermost batch's are kept.
+EditResult RunBatch(const std::function<bool()>& write, const tChangeWords& words = {});
 
 /// Fails the running batch unless the table answered `TBL_OK`.
 void RequireWritten(TableResult result);

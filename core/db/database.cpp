@@ -37,18 +37,27 @@ namespace {
 
 std::optional<os::DirectoryLock> claim;
 
-/// What the start has finished of the work that the last run left undone, a line each for one box at its end.
+/// What the start has finished of the work that the last run left undone, or found not begun, a line each for
+/// one box at its end.
 std::vector<std::string> completedAtStart;
+bool withdrawnAtStart = false;
 
 void NoteCompleted(const std::string& what) {
     if (std::ranges::find(completedAtStart, what) == completedAtStart.end()) completedAtStart.push_back(what);
+}
+
+void NoteWithdrawn(const std::string& what) {
+    NoteCompleted(what);
+    withdrawnAtStart = true;
 }
 
 void ShowCompletedAtStart() {
     std::string lines;
     for (const std::string& what : std::exchange(completedAtStart, {}))
         lines += (lines.empty() ? "" : "\n") + what;
-    if (!lines.empty()) ShowMessageText(Msg::StartCompletedTitle, lines);
+    const bool withdrawn = std::exchange(withdrawnAtStart, false);
+    if (!lines.empty())
+        ShowMessageText(withdrawn ? Msg::StartWithdrawnTitle : Msg::StartCompletedTitle, lines);
 }
 
 void ClaimDataDirectory() {
@@ -315,10 +324,12 @@ void OpenDatabase() {
     const bool countedOtherwise = !IsCountingStampCurrent();
     if (countedOtherwise) TDPersHrs().RebuildAll();
     if (HoursAreInDoubt(countedOtherwise)) UnderWaitMessage([] { TDHours().RebuildFromShifts(); });
-    if (Isam().was_commit_completed()) {
-        const std::string described = Isam().get_completed_description();
+    // A commit that was cut short is said to have been completed, or not made at all, in one line.
+    const std::string described = Isam().get_settled_description();
+    if (Isam().was_commit_completed())
         NoteCompleted(described.empty() ? MessageText(Msg::ChangeCompleted) : described);
-    }
+    else if (Isam().was_commit_withdrawn())
+        NoteWithdrawn(described.empty() ? MessageText(Msg::ChangeWithdrawn) : described);
     Isam().clear_interrupted_commit();
     if (countedOtherwise) SaveCountingStamp(DataDirectory());
 }

@@ -196,7 +196,18 @@ std::optional<std::string> THVFile::Read(std::size_t count) {
 }
 
 std::optional<std::string> THVFile::ReadRest() {
-    return Read(std::max<std::int64_t>(Length() - Tell(), 0));
+    std::string bytes;
+    if (stream_) {
+        std::clearerr(stream_);
+        std::string piece(kChunkSize, '\0');
+        for (std::size_t count = 0; (count = std::fread(piece.data(), 1, piece.size(), stream_)) > 0;)
+            bytes.append(piece.data(), count);
+    }
+    if (!stream_ || std::ferror(stream_)) {
+        Fail(FILE_ERR_READ);
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 std::optional<std::string> THVFile::ReadLine() {

@@ -73,6 +73,8 @@ public:
 
     /// Exactly `count` bytes. A file that ends before them is a read error.
     std::optional<std::string> Read(std::size_t count);
+    /// All that reading finds up to the end, whatever size the file claims: one of the system's may claim
+    /// none. A failing read is a read error, never an empty rest.
     std::optional<std::string> ReadRest();
 
     /// The next line, however long. A line feed that ends it is kept, a carriage return that ends it is not.

@@ -174,8 +174,6 @@ void TImport::ShowAssignment() {
 }
 
 void TImport::Import() {
-    // Saved whatever comes of the import, so that a file that has been mended need not be assigned again.
-    assignment_.Save(file_->ColumnCount());
     BeginBusyCursor();
     ImportPeople(*file_, assignment_);
     Close();

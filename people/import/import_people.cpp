@@ -128,13 +128,17 @@ bool WritePlan(Plan& plan) {
                    WritePeople(plan, progress);
                    return true;
                },
-               MessageText(Msg::ImportCompleted, plan.newPeople)) == EditResult::Done;
+               {MessageText(Msg::ImportCompleted, plan.newPeople), MessageText(Msg::ImportWithdrawn)}) ==
+           EditResult::Done;
 }
 
 }  // namespace
 
 bool ImportPeople(TImpFile& file, const TAssignment& assignment) {
     if (RefuseWhileNotWritable()) return false;
+    // Kept whatever comes of the import from here, so that a file that has been mended need not be assigned
+    // again; a refused change keeps nothing.
+    assignment.Save(file.ColumnCount());
     if (!TDName().HasSpaceFor(kNamesPerPerson * file.LineCount()))
         return Refuse(MessageText(Msg::ImportNoRoom));
     std::optional<Plan> plan = ReadPlan(file, assignment);

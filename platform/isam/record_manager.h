@@ -138,9 +138,10 @@ Result check_writable(bool reopen);
 /// finishes the commit. A commit that fails before it is decided has changed nothing. When the first table
 /// cannot even be read to tell, the answer is `Unsettled`, and the next start makes it all or nothing.
 Result begin_batch();
-/// Says, in words for the user, what the change of the outermost open batch is, for the start that may have
-/// to complete it. Inside a nested batch it does nothing.
-Result describe_batch(const char* description);
+/// Says, in words for the user, what a start that finds the change of the outermost open batch cut short did
+/// with it: that it completed the change, or that none of it was made. Either may be empty. Inside a nested
+/// batch it does nothing.
+Result describe_batch(const char* completed, const char* withdrawn);
 Result commit_batch();
 Result rollback_batch();
 /// True while a commit is decided but not wholly written: nothing may be written, nor read as a whole.
@@ -148,10 +149,13 @@ bool is_commit_unfinished();
 /// True when a commit of several tables was cut short. `INTISAM` finishes it, as far as the files allow.
 /// It stays true, from run to run, until it is cleared.
 bool was_commit_interrupted();
-/// True when that commit had been decided, so that `INTISAM` completed it; false when none of it was made.
+/// True when that commit had been decided, so that `INTISAM` completed it.
 bool was_commit_completed();
-/// What `describe_batch` said of that commit; empty when nothing was said.
-const char* get_completed_description();
+/// True when none of that commit had been made, so that the data are as they were before it. When neither
+/// this nor `was_commit_completed` is true, the first table of the commit could not tell.
+bool was_commit_withdrawn();
+/// What `describe_batch` said of the one of the two that happened; empty when nothing was said.
+const char* get_settled_description();
 void clear_interrupted_commit();
 
 /// The last failure: its `Result`, the storage engine's code and the system's error number.

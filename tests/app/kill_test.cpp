@@ -4,6 +4,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -24,6 +25,9 @@ using Clock = std::chrono::steady_clock;
 
 const std::string kFrame = "Halvora Deluxe";
 const std::string kHelp = "Halvora Deluxe Help";
+// What a start did with a change that was cut short.
+const std::string kCompleted = "Unfinished Work Completed";
+const std::string kWithdrawn = "Unfinished Change Not Made";
 
 /// Sees the files of a folder come and go, as they do at each stage of a commit or a restore.
 class FolderWatch {
@@ -160,8 +164,9 @@ protected:
     }
 
     /// The program takes one input after the other, so all before F1 is finished when the help comes up.
-    /// A message with that title is acknowledged on the way.
-    bool Settles(std::optional<std::string> message = {}) const {
+    /// A message with one of those titles is acknowledged on the way, and the last one kept in
+    /// `acknowledged`.
+    bool Settles(const std::vector<std::string>& messages = {}) {
         // A progress box swallows F1, so it is repeated, but seldom: one too many would open the help again
         // just as it is being closed.
         Clock::time_point nextTry = Clock::now();
@@ -171,23 +176,27 @@ protected:
                 Xdotool({"key", "F1"});
                 nextTry = Clock::now() + 5s;
             }
-            if (title == message) Xdotool({"key", "Return"});
+            if (std::ranges::find(messages, title) != messages.end()) {
+                acknowledged = title;
+                Xdotool({"key", "Return"});
+            }
             return title == kHelp;
         });
     }
 
-    void AwaitIdle(std::optional<std::string> message = {}) const {
-        EXPECT_TRUE(Settles(std::move(message))) << ActiveTitle();
+    void AwaitIdle(const std::vector<std::string>& messages = {}) {
+        EXPECT_TRUE(Settles(messages)) << ActiveTitle();
         Xdotool({"key", "Escape"});
         EXPECT_TRUE(ComesToFront(kFrame));
     }
 
-    /// Starts the program, which must come up without a word but that it completed what was cut short, and
-    /// reads a copy of what it then has on disk.
+    /// Starts the program, which must come up without a word but what it did with a change that was cut
+    /// short, and reads a copy of what it then has on disk.
     Snapshot StartAndLook() {
         EXPECT_TRUE(ComesToFront(""));
         program.reset(new Process(Start()));
-        AwaitIdle("Unfinished Work Completed");
+        acknowledged.clear();
+        AwaitIdle({kCompleted, kWithdrawn});
 
         EXPECT_FALSE(fs::exists(data / "COMMIT.MRK"))
             << "the hours would be computed here, not by the program";
@@ -205,7 +214,7 @@ protected:
         FolderWatch watch(data);
         const Clock::time_point start = Clock::now();
         Xdotool({"key", edit.lastKey});
-        EXPECT_TRUE(Settles("Import")) << ActiveTitle();
+        EXPECT_TRUE(Settles({"Import"})) << ActiveTitle();
         program->Kill();
         edit.duration = Clock::now() - start;
         edit.changes = watch.TakeChanges(0ms);
@@ -233,6 +242,7 @@ protected:
 
     int Below(int limit) { return std::uniform_int_distribution(0, limit - 1)(random); }
 
+    std::string acknowledged;
     DatabaseEnvironment reader;
     fs::path data = temp / "data";
     std::unique_ptr<Process> program;
@@ -260,8 +270,16 @@ TEST_F(Kill, LosesNoFinishedEditAndLeavesHalfOfNone) {
         const bool inCommit = fs::exists(data / "COMMIT.MRK") || fs::exists(data / "RESTORE.NEW");
         const Snapshot before = std::exchange(now, StartAndLook());
         ASSERT_TRUE(!HasFailure() && (now == before || now == edit.result)) << edit.name;
-        std::printf("Killed while %s%s: %s\n", edit.name.c_str(), inCommit ? ", in the commit" : "",
-                    now == before ? "not made" : "made");
+        // What the start said that it did is what it did.
+        if (acknowledged == kWithdrawn) {
+            EXPECT_TRUE(now == before) << edit.name << ": said not made";
+        }
+        if (acknowledged == kCompleted) {
+            EXPECT_TRUE(now == edit.result) << edit.name << ": said completed";
+        }
+        std::printf("Killed while %s%s: %s%s\n", edit.name.c_str(), inCommit ? ", in the commit" : "",
+                    now == before ? "not made" : "made",
+                    acknowledged.empty() ? "" : (", said \"" + acknowledged + "\"").c_str());
         std::fflush(stdout);
         if (now != before) next = (next + 1) % edits.size();
     }

@@ -81,9 +81,10 @@ bool RunOperation(const std::string& operation, const fs::path& files, ScriptedP
         Config().prefs.importPath = files;
         const auto file = OpenImportFile(files / "people.csv");
         TAssignment assignment;
-        assignment.Assign(ProfileField::FirstName, 0);
-        assignment.Assign(ProfileField::LastName, 1);
-        assignment.Assign(ProfileField::WorkGroup, 2);
+        // Columns count from 1, as the window assigns them.
+        assignment.Assign(ProfileField::FirstName, 1);
+        assignment.Assign(ProfileField::LastName, 2);
+        assignment.Assign(ProfileField::WorkGroup, 3);
         UnderFault([&] { done = ImportPeople(*file, assignment); });
     } else if (operation == "start") {
         UnderFault([&] {
@@ -99,14 +100,22 @@ bool RunOperation(const std::string& operation, const fs::path& files, ScriptedP
 }
 
 /// Every reason that the boxes give with a system error number, "(system error 5)", is the failure that was
-/// injected. The record manager's numbers for support, "detail 10, system error 5", are not looked at.
+/// injected. The record manager's numbers for support, "detail 10, system error 5", name one only where one
+/// occurred.
 void ExpectOnlyTheInjectedError(const ScriptedPrompter& prompter) {
     const std::map<std::string, int> kNumbers{{"EIO", EIO}, {"EACCES", EACCES}, {"EROFS", EROFS}};
     const int injected = kNumbers.at(std::getenv("HV_FAULT_ERRNO"));
-    constexpr std::string_view kNamed = "(system error ";
-    for (const MessageBox& box : prompter.boxes)
-        for (auto at = box.body.find(kNamed); at != std::string::npos; at = box.body.find(kNamed, at + 1))
-            EXPECT_EQ(std::atoi(box.body.c_str() + at + kNamed.size()), injected) << box.body;
+    const auto numbersAfter = [](const std::string& body, std::string_view named) {
+        std::vector<int> numbers;
+        for (auto at = body.find(named); at != std::string::npos; at = body.find(named, at + 1))
+            numbers.push_back(std::atoi(body.c_str() + at + named.size()));
+        return numbers;
+    };
+    for (const MessageBox& box : prompter.boxes) {
+        for (const int number : numbersAfter(box.body, "(system error "))
+            EXPECT_EQ(number, injected) << box.body;
+        for (const int number : numbersAfter(box.body, ", system error ")) EXPECT_NE(number, 0) << box.body;
+    }
     if (IsRefusal(injected)) {
         EXPECT_FALSE(WasShown(prompter, Msg::ReplaceFailedPutBack)) << "a refusal told as a failing disk";
     }
@@ -221,17 +230,34 @@ protected:
                                             }))
                 << where << ": the start said nothing of the check that was promised";
         }
-        // An import that the start completes is named.
-        for (const MessageBox& box : prompter.boxes)
-            if (box.title == Msg::StartCompletedTitle && operation == "import") {
-                EXPECT_EQ(box.body, MessageText(Msg::ImportCompleted, kImportedPeople)) << where;
+        const bool changed = !DatabaseIs(before);
+        // What the start says that it did with a change that was cut short, named as the import's, is what
+        // the data show; one that the program said would be settled is.
+        const bool imported = operation == "import";
+        bool settled = false;
+        for (const MessageBox& box : prompter.boxes) {
+            if (box.title == Msg::StartWithdrawnTitle) {
+                EXPECT_EQ(box.body, MessageText(imported ? Msg::ImportWithdrawn : Msg::ChangeWithdrawn))
+                    << where;
+                EXPECT_FALSE(changed) << where << ": the start said that nothing was made";
+                settled = true;
             }
+            if (box.title == Msg::StartCompletedTitle && operation != "restore") {
+                EXPECT_EQ(box.body, imported ? MessageText(Msg::ImportCompleted, kImportedPeople)
+                                             : MessageText(Msg::ChangeCompleted))
+                    << where;
+                EXPECT_TRUE(DatabaseIs(after)) << where << ": the start said that it completed the change";
+                settled = true;
+            }
+        }
+        if (outcome == Outcome::Either && operation != "restore") {
+            EXPECT_TRUE(settled) << where << ": the start did not say what it did with the change";
+        }
         for (const char* left : {"COMMIT.MRK", "RESTORE.NEW", "RESTORE.TMP", "RESTORE.OLD"})
             EXPECT_FALSE(fs::exists(data / left)) << where << ": " << left;
         EXPECT_EQ(Config().settings.databaseState, DBSTATE_NORMAL) << where;
         EXPECT_TRUE(HoursAgreeWithShifts()) << where;
 
-        const bool changed = !DatabaseIs(before);
         if (operation == "backup") {
             EXPECT_FALSE(changed) << where;
             const bool replaced = ReadFile(files / "target.HVB") != ReadFile(files / "other.HVB");
@@ -268,8 +294,10 @@ protected:
         for (long at = 1; at <= marked.calls;
              at += at < kFirstAfterMarker ? 1 : std::max(1L, marked.calls / kPoints))
             faults.push_back({.at = at, .armOn = "COMMIT.MRK"});
-        // The disk fails for good.
-        for (long at = 1; at <= marked.calls; at += std::max(1L, marked.calls / 4))
+        // The disk fails for good, most often while the first table is committed, which the next start either
+        // completes or takes back.
+        for (long at = 1; at <= marked.calls;
+             at += at < kFirstAfterMarker ? 1 : std::max(1L, marked.calls / 4))
             faults.push_back({.at = at, .sticky = true, .armOn = "COMMIT.MRK"});
         // Removing a file ends a commit of several files, and the marker once its tables are committed.
         const ChildRun removed = Run(operation, {.calls = "unlink", .armOn = "COMMIT.MRK"});

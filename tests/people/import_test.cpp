@@ -6,10 +6,12 @@
 #include "core/db/store.h"
 #include "core/db/tables/tables.h"
 #include "core/services/byte_stream.h"
+#include "core/services/directories.h"
 #include "people/import/field_names_table.h"
 #include "people/import/import_table.h"
 #include "tests/people/people_scenario.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/locked_file.h"
 
 namespace hv::test {
 namespace {
@@ -184,9 +186,24 @@ TEST_F(Import, SaysWhyAFileCannotBeTaken) {
         app.ExpectBox(reason);
         ExpectNothingImported();
     }
+    // One that cannot be read is not taken for empty: no size tells its end.
+    app.Menu("File>Import People");
+    app.ChooseFile("/proc/self/mem");
+    app.ExpectBox("could not be read to its end");
+    ExpectNothingImported();
     app.Menu("File>Import People");
     app.Keys("Esc");
     ExpectNothingImported();
+}
+
+// A change that is refused writes nothing, and leaves the assignment that was saved before as it was.
+TEST_F(Import, ThatIsRefusedKeepsNothing) {
+    const Locked locked(DataDirectory() / "SHIFT.DAT");
+    if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+    ImportNames("Ben,Berg,Bar");
+    app.ExpectBox("SHIFT.DAT");
+    ExpectNothingImported();
+    EXPECT_EQ(Config().settings.importColumnCount, 0);
 }
 
 TEST_F(Import, ThatIsStoppedLeavesNoBackupAndNoCodes) {

@@ -16,8 +16,8 @@ TBatch::~TBatch() {
     if (open_) Isam().rollback_batch();
 }
 
-void TBatch::Describe(const std::string& description) {
-    RequireOk(Isam().describe_batch(description.c_str()), ISAM_ERR_WRITE);
+void TBatch::Describe(const tChangeWords& words) {
+    RequireOk(Isam().describe_batch(words.completed.c_str(), words.withdrawn.c_str()), ISAM_ERR_WRITE);
 }
 
 void TBatch::Commit() {

@@ -4,6 +4,12 @@
 
 namespace hv {
 
+/// In words for the user, what a start that finds a change cut short by a crash did with it.
+struct tChangeWords {
+    std::string completed;  ///< It completed the change.
+    std::string withdrawn;  ///< None of the change was made, and the data are as they were before it.
+};
+
 /// Makes the writes of a scope, to any tables, one change: `Commit` keeps them all, and leaving the scope
 /// without it takes them all back. Batches nest; only the outermost commit goes to the disk. Outside a batch
 /// every single write waits for the disk, which takes milliseconds.
@@ -19,9 +25,9 @@ public:
     TBatch(const TBatch&) = delete;
     TBatch& operator=(const TBatch&) = delete;
 
-    /// Says, in words for the user, what the change is, for the start that may have to complete it after a
-    /// crash. Only the outermost batch's words are kept.
-    void Describe(const std::string& description);
+    /// Says, in words for the user, what the start that may find the change cut short by a crash did with
+    /// it. Only the outermost batch's words are kept.
+    void Describe(const tChangeWords& words);
     /// A failure is shown and raised.
     void Commit();
 

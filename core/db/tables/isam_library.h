@@ -46,7 +46,8 @@ struct IsamEntryTable {
     HV_ISAM_ENTRY(is_commit_unfinished);
     HV_ISAM_ENTRY(was_commit_interrupted);
     HV_ISAM_ENTRY(was_commit_completed);
-    HV_ISAM_ENTRY(get_completed_description);
+    HV_ISAM_ENTRY(was_commit_withdrawn);
+    HV_ISAM_ENTRY(get_settled_description);
     HV_ISAM_ENTRY(clear_interrupted_commit);
     HV_ISAM_ENTRY(get_isam_err);
     HV_ISAM_ENTRY(get_uerr_cod);

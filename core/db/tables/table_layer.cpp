@@ -130,8 +130,13 @@ bool RefuseWhileUnfinished() {
 
 std::string FormatIsamError(ErrorCode code, const std::filesystem::path& path) {
     const int operation = (code & ~ERR_SHOWN) - ERR_CLASS_ISAM;
-    std::string text = MessageText(Msg::TableNotOpened + operation, os::PathText(path), Isam().get_isam_err(),
-                                   Isam().get_uerr_cod(), Isam().get_sysiocod());
+    // A system error is named only where one occurred.
+    const int systemError = Isam().get_sysiocod();
+    const std::string numbers =
+        systemError == 0
+            ? MessageText(Msg::TableErrorNumbersWithoutSystem, Isam().get_isam_err(), Isam().get_uerr_cod())
+            : MessageText(Msg::TableErrorNumbers, Isam().get_isam_err(), Isam().get_uerr_cod(), systemError);
+    std::string text = MessageText(Msg::TableNotOpened + operation, os::PathText(path), numbers);
     if (!TableLayer().recoveryMode || TableLayer().staging) return text;
     return text + "\n\n" + MessageText(Msg::RecoveryGivenUp);
 }

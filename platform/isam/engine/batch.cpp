@@ -7,16 +7,18 @@
 namespace hv::isam {
 
 Batch::Batch(const std::filesystem::path& directory) : log_(directory), interrupted_(log_.Exists()) {
-    if (interrupted_) completed_ = log_.Replay();
+    if (interrupted_) settled_ = log_.Replay();
 }
 
-void Batch::Describe(std::string description) {
-    if (depth_ == 1) description_ = std::move(description);
+void Batch::Describe(ChangeWords words) {
+    if (depth_ == 1) words_ = std::move(words);
 }
 
-const std::string& Batch::CompletedDescription() const {
+const std::string& Batch::SettledDescription() const {
     static const std::string none;
-    return completed_ ? *completed_ : none;
+    if (WasCompleted()) return settled_.words.completed;
+    if (WasWithdrawn()) return settled_.words.withdrawn;
+    return none;
 }
 
 void Batch::RequireSettled() const {
@@ -92,9 +94,10 @@ void Batch::CommitSeveral() {
     std::int64_t stamp = 0;
     bool logged = false;
     try {
+        const std::int64_t before = first->Stamp();
         others = PrepareSeveral();
         stamp = first->Stamp();
-        log_.Write(first->Name(), stamp, others, description_);
+        log_.Write(first->Name(), before, stamp, others, words_);
         logged = interrupted_ = true;
         first->Commit();
     } catch (const Failure&) {
@@ -161,7 +164,7 @@ void Batch::LeaveUnfinished(Result result, const Failure& cause) {
 void Batch::ClearInterrupted() {
     log_.Remove();
     interrupted_ = false;
-    completed_.reset();
+    settled_ = {};
 }
 
 }  // namespace hv::isam

@@ -24,11 +24,11 @@ public:
 
     bool IsOpen() const { return depth_ > 0; }
     void Begin() {
-        if (depth_++ == 0) description_.clear();
+        if (depth_++ == 0) words_ = {};
     }
-    /// Says, in words for the user, what the change of the outermost batch is. The next start answers it if
-    /// it has to complete that change.
-    void Describe(std::string description);
+    /// Says, in words for the user, what a start that finds the change of the outermost batch cut short did
+    /// with it. The next start answers them.
+    void Describe(ChangeWords words);
     /// Readies a table for a write in the innermost batch.
     void Join(const std::shared_ptr<Table>& table);
     /// These end the innermost batch, whether they succeed or not.
@@ -39,9 +39,11 @@ public:
 
     bool WasInterrupted() const { return interrupted_; }
     /// Whether the commit that was cut short had been decided, so that the start completed it.
-    bool WasCompleted() const { return completed_.has_value(); }
-    /// What that commit was described as; empty when it was not.
-    const std::string& CompletedDescription() const;
+    bool WasCompleted() const { return settled_.outcome == Settlement::Outcome::Completed; }
+    /// Whether none of that commit had been made, so that the data are as they were before it.
+    bool WasWithdrawn() const { return settled_.outcome == Settlement::Outcome::Withdrawn; }
+    /// The words that the change was described with for what the start did with it; empty when none were.
+    const std::string& SettledDescription() const;
     void ClearInterrupted();
 
     /// Throws the failure that left a decided commit unfinished, if one did. Nothing may be written then.
@@ -61,9 +63,9 @@ private:
 
     CommitLog log_;
     bool interrupted_;
-    std::optional<std::string> completed_;
+    Settlement settled_;
     std::size_t depth_ = 0;
-    std::string description_;
+    ChangeWords words_;
     std::vector<std::shared_ptr<Table>> written_;
     std::optional<Failure> aborted_;
     std::optional<Failure> unfinished_;

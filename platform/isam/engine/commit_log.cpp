@@ -77,9 +77,17 @@ TableChanges TakeChanges(std::string_view& log) {
     return changes;
 }
 
-/// The description rides in the log as the changes of a table that no data file can have, which a table's
-/// name with a slash cannot. So a log without one is read as before.
+/// The words, and the first table's stamp before the commit, ride in the log as the changes of tables that no
+/// data file can have, which a table's name with a slash cannot. So a log without them is read as before.
 constexpr std::string_view kDescriptionEntry = "/description";
+constexpr std::string_view kBeforeEntry = "/before";
+
+enum WordsRow : RowId { kCompletedRow = 1, kWithdrawnRow = 2 };
+
+std::string RowOf(const TableChanges& changes, RowId row) {
+    const auto found = changes.rows.find(row);
+    return found == changes.rows.end() ? std::string() : found->second;
+}
 
 /// Damage is no reason not to start: it is met again, and dealt with, when the table is opened.
 template <class Action>
@@ -100,40 +108,62 @@ bool CommitLog::Exists() const {
     return std::filesystem::exists(path_);
 }
 
-void CommitLog::Write(const std::string& first, std::int64_t stamp, const std::vector<TableChanges>& others,
-                      const std::string& description) const {
+void CommitLog::Write(const std::string& first, std::int64_t before, std::int64_t stamp,
+                      const std::vector<TableChanges>& others, const ChangeWords& words) const {
     std::string log;
     Put(log, first);
     Put(log, stamp);
-    if (!description.empty())
-        Put(log, TableChanges{.table = std::string(kDescriptionEntry), .rows = {{1, description}}});
+    Put(log, TableChanges{.table = std::string(kBeforeEntry), .stamp = before});
+    TableChanges described{.table = std::string(kDescriptionEntry)};
+    if (!words.completed.empty()) described.rows[kCompletedRow] = words.completed;
+    if (!words.withdrawn.empty()) described.rows[kWithdrawnRow] = words.withdrawn;
+    if (!described.rows.empty()) Put(log, described);
     for (const TableChanges& changes : others) Put(log, changes);
     WriteAndSync(path_, O_WRONLY | O_CREAT | O_TRUNC, log);
     WriteAndSync(directory_, O_RDONLY | O_DIRECTORY);
 }
 
 // A log that was cut short needs no checksum to tell so: its first table cannot have been committed.
-std::optional<std::string> CommitLog::Replay() const {
+Settlement CommitLog::Replay() const {
     std::string bytes(std::filesystem::file_size(path_), '\0');
     if (!std::ifstream(path_, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
         throw SystemFailure(errno);
-    std::optional<std::string> description;
-    UnlessDamaged([&, log = std::string_view(bytes)]() mutable {
-        const std::string first = TakeText(log);
-        if (!HasStamp(first, TakeNumber(log))) return;
-        description.emplace();
+    std::string first;
+    std::optional<std::int64_t> stamp;
+    std::optional<std::int64_t> before;
+    Settlement settlement;
+    std::vector<TableChanges> others;
+    bool whole = true;
+    try {
+        std::string_view log(bytes);
+        first = TakeText(log);
+        stamp = TakeNumber(log);
         while (!log.empty()) {
-            const TableChanges changes = TakeChanges(log);
-            if (changes.table == kDescriptionEntry) {
-                if (!changes.rows.empty()) *description = changes.rows.begin()->second;
-                continue;
+            TableChanges changes = TakeChanges(log);
+            if (changes.table == kBeforeEntry) {
+                before = changes.stamp;
+            } else if (changes.table == kDescriptionEntry) {
+                settlement.words = {RowOf(changes, kCompletedRow), RowOf(changes, kWithdrawnRow)};
+            } else {
+                others.push_back(std::move(changes));
             }
-            UnlessDamaged([&] {
-                if (HasStamp(changes.table, changes.stamp)) Apply(changes);
-            });
+        }
+    } catch (const Failure& failure) {
+        if (failure.result != Result::Damaged) throw;
+        whole = false;
+    }
+    UnlessDamaged([&] {
+        if (stamp && HasStamp(first, *stamp)) {
+            settlement.outcome = Settlement::Outcome::Completed;
+            for (const TableChanges& changes : others)
+                UnlessDamaged([&] {
+                    if (HasStamp(changes.table, changes.stamp)) Apply(changes);
+                });
+        } else if (!whole || (before && HasStamp(first, *before))) {
+            settlement.outcome = Settlement::Outcome::Withdrawn;
         }
     });
-    return description;
+    return settlement;
 }
 
 void CommitLog::Remove() const {

@@ -238,8 +238,8 @@ Result begin_batch() {
     return Attempt([] { Running().Batches().Begin(); });
 }
 
-Result describe_batch(const char* description) {
-    return Attempt([&] { Running().Batches().Describe(description); });
+Result describe_batch(const char* completed, const char* withdrawn) {
+    return Attempt([&] { Running().Batches().Describe({completed, withdrawn}); });
 }
 
 Result commit_batch() {
@@ -262,8 +262,12 @@ bool was_commit_completed() {
     return manager && manager->Batches().WasCompleted();
 }
 
-const char* get_completed_description() {
-    return manager ? manager->Batches().CompletedDescription().c_str() : "";
+bool was_commit_withdrawn() {
+    return manager && manager->Batches().WasWithdrawn();
+}
+
+const char* get_settled_description() {
+    return manager ? manager->Batches().SettledDescription().c_str() : "";
 }
 
 void clear_interrupted_commit() {

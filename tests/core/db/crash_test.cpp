@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,7 +94,13 @@ TEST_F(Crash, InEditsLosesNoFinishedOneAndHalfOfNone) {
         const int added = static_cast<int>(StoredShifts().size()) - before;
         EXPECT_TRUE(added == finished * kShiftsPerEdit || added == (finished + 1) * kShiftsPerEdit) << added;
         EXPECT_TRUE(HoursAgreeWithShifts());
-        ExpectNothingOrCompleted(Msg::ChangeCompleted);
+        // What the start says that it did with the edit that was cut short is what it did.
+        const std::vector<MessageBox> boxes = std::exchange(prompter.boxes, {});
+        ASSERT_LE(boxes.size(), 1U);
+        if (boxes.empty()) continue;
+        const bool completed = boxes[0].title == Msg::StartCompletedTitle;
+        EXPECT_EQ(boxes[0].body, MessageText(completed ? Msg::ChangeCompleted : Msg::ChangeWithdrawn));
+        EXPECT_EQ(added, (finished + (completed ? 1 : 0)) * kShiftsPerEdit) << boxes[0].body;
     }
 }
 
@@ -106,11 +113,11 @@ TEST_F(Crash, BetweenTheCommitsOfTwoTablesLeavesAllOfTheEditOrNone) {
     fs::create_hard_link(temp / "log", DataDirectory() / "COMMIT.MRK");
 
     TBatch batch;
-    const std::string described = "The edit of Cal Cole has been completed.";
+    const tChangeWords described{"The edit of Cal Cole has been completed.", "Cal Cole was not added."};
     batch.Describe(described);
     {
         TBatch inner;
-        inner.Describe("Only the outermost batch says what the change is.");
+        inner.Describe({"Only the outermost batch says what the change is.", "Nor what was not made."});
         inner.Commit();
     }
     const PersonId cal = AddPerson("Cal", "Cole");
@@ -141,20 +148,45 @@ TEST_F(Crash, BetweenTheCommitsOfTwoTablesLeavesAllOfTheEditOrNone) {
         return std::exchange(prompter.boxes, {});
     };
     const std::string log = ReadFile(temp / "log");
+    // A start that finds none of it made says so, once, in the words that it was described with where the
+    // log holds them.
     for (const std::size_t length : {std::size_t{0}, log.size() / 2, log.size()}) {
-        EXPECT_TRUE(startWith({}, log.substr(0, length)).empty()) << "nothing was completed";
+        const std::vector<MessageBox> boxes = startWith({}, log.substr(0, length));
         EXPECT_TRUE(DatabaseIs(before)) << length;
+        ASSERT_EQ(boxes.size(), 1U) << length;
+        EXPECT_EQ(boxes[0].title, Msg::StartWithdrawnTitle);
+        if (length == log.size()) {
+            EXPECT_EQ(boxes[0].body, described.withdrawn);
+        } else {
+            EXPECT_THAT(boxes[0].body,
+                        testing::AnyOf(described.withdrawn, MessageText(Msg::ChangeWithdrawn)));
+        }
+        Restart();
+        EXPECT_TRUE(prompter.boxes.empty());
     }
     // The start that completes the edit says so, once, in the words that it was described with.
     for (const auto& committed : {std::vector<std::string>{"NAME"}, {"NAME", "PERSINFO", "PERSHRS"}}) {
         const std::vector<MessageBox> boxes = startWith(committed, log);
         ASSERT_EQ(boxes.size(), 1U);
         EXPECT_EQ(boxes[0].title, Msg::StartCompletedTitle);
-        EXPECT_EQ(boxes[0].body, described);
+        EXPECT_EQ(boxes[0].body, described.completed);
         EXPECT_TRUE(DatabaseIs(after));
         Restart();
         EXPECT_TRUE(prompter.boxes.empty());
     }
+    // A log that outlived its commit, whose first table has been committed again since, tells nothing: the
+    // start says nothing of it, and changes nothing.
+    CloseDatabase();
+    fs::remove_all(DataDirectory());
+    fs::copy(temp / "after", DataDirectory());
+    Restart();
+    AddPerson("Dee", "Dahl");
+    const Snapshot later = TakeSnapshot();
+    CloseDatabase();
+    WriteFile(DataDirectory() / "COMMIT.MRK", log);
+    Restart();
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_TRUE(DatabaseIs(later));
 }
 
 TEST_F(Crash, InARestoreLeavesAllOfTheOldDataOrAllOfTheNew) {

@@ -1,10 +1,7 @@
 // Files of the database that the system does not let the program write, as root meets them too: locked
 // against changes.
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "commands/person_edit_cmd.h"
@@ -16,6 +13,7 @@
 #include "core/services/directories.h"
 #include "core/services/messages.h"
 #include "tests/support/fault_injection.h"
+#include "tests/support/locked_file.h"
 #include "tests/support/whole_database.h"
 #include "texts/database.h"
 
@@ -29,33 +27,6 @@ using testing::HasSubstr;
 std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
 }
-
-/// Makes a file immutable while it lives, where the system lets the test do that.
-class Locked {
-public:
-    explicit Locked(fs::path file) : file_(std::move(file)) { locked_ = Set(true); }
-    ~Locked() {
-        if (locked_) Set(false);
-    }
-    Locked(const Locked&) = delete;
-    Locked& operator=(const Locked&) = delete;
-
-    bool IsLocked() const { return locked_; }
-
-private:
-    bool Set(bool on) const {
-        const int file = open(file_.c_str(), O_RDONLY | O_CLOEXEC);
-        int flags = 0;
-        bool done = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = done && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
-        if (file >= 0) close(file);
-        return done;
-    }
-
-    fs::path file_;
-    bool locked_ = false;
-};
 
 class RefusedWrite : public DatabaseFixture {
 protected:

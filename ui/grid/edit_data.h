@@ -50,6 +50,7 @@ protected:
     void Idle() override;
     void OnMouseMove(const MouseEvent& mouse) override;
     void OnMouseDown(const MouseEvent& mouse) override;
+    void OnMouseUp(const MouseEvent& mouse) override;
     bool OnMoveKey(const tKitEvent& event) override;
     bool OnKeyDown(const tKitEvent& event) override;
     bool OnSpaceKey() override;
@@ -79,6 +80,8 @@ private:
     int editedRowId_ = kNoRowId;
     int editedColumn_ = 0;
     bool askingSubclass_ = false;
+    bool mouseOpens_ =
+        false;  ///< Set while a click opens the editor, which then takes the next click as usual.
     std::optional<DeferredClick> deferredClick_;
     std::optional<tKitEvent> deferredKey_;
 };

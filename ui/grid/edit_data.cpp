@@ -71,6 +71,10 @@ bool TEditData::HasTyping() const {
     return IsEditing() && ((editor_ && editor_->IsModified()) || IsEditPending());
 }
 
+bool TEditData::HoldsUntakenTyping() const {
+    return editor_ && editor_->IsModified() && editor_->Text() != CellText(EditedCell());
+}
+
 bool TEditData::MayLeave(const kit::LeaveQuery& query) {
     if (Contains(query.target)) return true;
     return query.keepsEditing ? TakeEditorText() : EndEdit();

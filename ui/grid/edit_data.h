@@ -22,6 +22,8 @@ public:
     TEdString* Editor() const { return editor_; }
     /// Whether the edit holds typing: in the open editor, or in fields taken and not yet committed.
     bool HasTyping() const;
+    /// Whether the open editor holds typing that differs from the cell's text and has not been taken yet.
+    bool HoldsUntakenTyping() const;
 
     /// Moves the cursor to a cell and opens the editor there. Does nothing while another edit is under way.
     void BeginEdit(GridCell cell);

@@ -93,7 +93,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &dialog_ && event->type() == QEvent::Show && !placed_) Place();
+        if (watched != &dialog_) return false;
+        if (event->type() == QEvent::Show && !placed_) Place();
+        // A dialog that shows more of itself, as the print dialog's options do, may grow into a tool window.
+        if (event->type() == QEvent::Resize && placed_ && dialog_.isVisible()) Follow();
         return false;
     }
 
@@ -105,25 +108,36 @@ private:
         const QWidget* parent = dialog_.parentWidget() ? dialog_.parentWidget()->window() : nullptr;
         const QRect screen = dialog_.screen()->availableGeometry();
         geometry.moveCenter(parent ? parent->frameGeometry().center() : screen.center());
-        geometry.moveLeft(
-            std::clamp(geometry.left(), screen.left() + kFrameWidth,
-                       std::max(screen.left(), screen.right() - kFrameWidth - geometry.width())));
-        geometry.moveTop(
-            std::clamp(geometry.top(), screen.top() + kFrameWidth + kCaptionHeight,
-                       std::max(screen.top(), screen.bottom() - kFrameWidth - geometry.height())));
+        const auto within = [](int at, int first, int last) { return std::max(first, std::min(at, last)); };
+        geometry.moveLeft(within(geometry.left(), screen.left() + kFrameWidth,
+                                 screen.right() - kFrameWidth - geometry.width()));
+        geometry.moveTop(within(geometry.top(), screen.top() + kFrameWidth + kCaptionHeight,
+                                screen.bottom() - kFrameWidth - geometry.height()));
         return geometry;
+    }
+
+    static Rect OuterOf(const Rect& inside) {
+        return {inside.left - kFrameWidth, inside.top - kFrameWidth - kCaptionHeight,
+                inside.right + kFrameWidth, inside.bottom + kFrameWidth};
+    }
+
+    void MoveTo(const Rect& outer, const Rect& inside) {
+        dialog_.setGeometry(outer.left + kFrameWidth, outer.top + kFrameWidth + kCaptionHeight,
+                            inside.Width(), inside.Height());
     }
 
     void Place() {
         placed_ = true;
         const Rect inside = qt::FromQt(CentredGeometry());
-        const Rect outer{inside.left - kFrameWidth, inside.top - kFrameWidth - kCaptionHeight,
-                         inside.right + kFrameWidth, inside.bottom + kFrameWidth};
-        const Rect placed = manager_.OpenSystemDialog(outer);
-        if (placed == outer) return;
+        const Rect placed = manager_.OpenSystemDialog(OuterOf(inside));
         // Placed before Qt's own show handler, which then leaves a dialog that was moved where it is.
-        dialog_.setGeometry(placed.left + kFrameWidth, placed.top + kFrameWidth + kCaptionHeight,
-                            inside.Width(), inside.Height());
+        if (placed != OuterOf(inside)) MoveTo(placed, inside);
+    }
+
+    void Follow() {
+        const Rect inside = qt::FromQt(dialog_.geometry());
+        const Rect placed = manager_.SystemDialogResized(OuterOf(inside));
+        if (placed != OuterOf(inside)) MoveTo(placed, inside);
     }
 
     QDialog& dialog_;

@@ -262,6 +262,11 @@ Rect WindowManager::OpenSystemDialog(const Rect& outer) {
     return PlaceApartFromTools(outer, systemDialogMoves_.emplace_back());
 }
 
+Rect WindowManager::SystemDialogResized(const Rect& outer) {
+    if (systemDialogMoves_.empty()) return outer;
+    return PlaceApartFromTools(outer, systemDialogMoves_.back());
+}
+
 void WindowManager::SystemDialogClosed() {
     if (systemDialogMoves_.empty()) return;
     PutToolsBack(systemDialogMoves_.back());

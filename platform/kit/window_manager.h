@@ -98,6 +98,8 @@ public:
     /// windows in its way, or they yield; the answer is where it goes. `SystemDialogClosed` puts the tools
     /// back.
     Rect OpenSystemDialog(const Rect& outer);
+    /// The same when the last one that opened has changed its size.
+    Rect SystemDialogResized(const Rect& outer);
     void SystemDialogClosed();
 
 protected:

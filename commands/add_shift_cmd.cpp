@@ -38,7 +38,8 @@ void TAddShiftCmd::UpdateMenus() {
 
 void TAddShiftCmd::UpdateUndoItem() {
     TShiftEditTextCmd::UpdateUndoItem();
-    if (CanUndo() && (LastEditCmdCode() == CMD_ADD || LastEditCmdCode() == CMD_PASTE))
+    const bool typing = Owner() && Owner()->HoldsUntakenTyping();
+    if (!typing && CanUndo() && (LastEditCmdCode() == CMD_ADD || LastEditCmdCode() == CMD_PASTE))
         ShowUndoItem("Schedule");
 }
 

@@ -46,6 +46,11 @@ const Operation* FindOperation(CommandId code) {
 
 }  // namespace
 
+const char* UndoWord(CommandId code) {
+    const Operation* operation = FindOperation(code);
+    return operation ? operation->undoWord : nullptr;
+}
+
 TEditCmd::TEditCmd(TEditMenu* owner) : owner_(owner), serial_(nextSerial++) {}
 
 TEditCmd::~TEditCmd() {
@@ -150,9 +155,9 @@ void TEditCmd::UpdateMenus() {
 }
 
 void TEditCmd::UpdateUndoItem() {
-    const Operation* operation = FindOperation(undoRecord.code);
-    if (!CanUndo() || !operation) return ShowUndoItem(std::nullopt);
-    if (operation->undoWord) ShowUndoItem(operation->undoWord);
+    if (owner_ && owner_->HoldsUntakenTyping()) return ShowUndoItem(UndoWord(CMD_TYPING));
+    if (!CanUndo() || !FindOperation(undoRecord.code)) return ShowUndoItem(std::nullopt);
+    if (const char* word = UndoWord(undoRecord.code)) ShowUndoItem(word);
 }
 
 std::int64_t TEditCmd::MemoryNeeded(CommandId) const {

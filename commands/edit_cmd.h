@@ -176,6 +176,9 @@ private:
     NoteMode noteMode_ = NoteMode::Queued;
 };
 
+/// The word by which the Undo item names an operation; null for one that leaves the item as it is.
+const char* UndoWord(CommandId code);
+
 /// The main loop calls this for a run that `TCommandQueue::PostCommand` put off.
 void RunDeferredEditCmd(TEditCmd& command, CommandId code);
 

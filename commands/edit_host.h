@@ -22,6 +22,10 @@ public:
 
     /// Names what Undo would take back; the word may be empty. With none the item reads "Can't Undo".
     virtual void SetUndoText(std::optional<std::string_view> word) = 0;
+
+    /// Whether the focus is in a cell editor that holds typing not yet taken. The Edit pull-down takes it as
+    /// a typing step before it shows, so the Undo item, and the toolbar's button that follows it, offer that.
+    virtual bool HoldsUntakenTyping() const { return false; }
 };
 
 enum class DispatchMode : std::uint8_t {

@@ -215,6 +215,10 @@ void THVFrame::IdleRefresh() {
     for (int index = 0; index < menu_.PullDownCount(); ++index)
         if (!menu_.PullDown(index).enabled)
             SendCommand(menu_.PullDown(index).id, Payload::Of(PullDownRefresh{}));
+    RefreshToolBar();
+}
+
+void THVFrame::RefreshToolBar() {
     toolBar_.Refresh(menu_);
 }
 
@@ -261,6 +265,10 @@ void THVFrame::RememberPlacement() {
 THVFrame& Frame() {
     if (!theFrame) InternalError();
     return *theFrame;
+}
+
+bool FrameExists() {
+    return theFrame != nullptr;
 }
 
 void PostMenuCommand(CommandId command) {

@@ -35,6 +35,8 @@ public:
 
     THVMenu& Menu() { return menu_; }
     TToolBar& ToolBar() { return toolBar_; }
+    /// Makes the toolbar's Cut, Copy, Paste and Undo follow their menu items as they are now.
+    void RefreshToolBar();
     TBalloonHelp& BalloonHelp() { return balloonHelp_; }
     TWinHelp& HelpLink() { return helpLink_; }
     /// Backs up and restores. It is here because a restore closes every document window.
@@ -100,6 +102,8 @@ private:
 
 /// The frame, which must exist.
 THVFrame& Frame();
+/// Whether the frame has been made and not yet destroyed.
+bool FrameExists();
 
 /// `SendMenuCommand` after the events that are waiting.
 void PostMenuCommand(CommandId command);

@@ -8,6 +8,7 @@
 #include "shell/hv_frame.h"
 #include "shell/hv_window.h"
 #include "ui/view_hooks.h"
+#include "ui/view_manager.h"
 
 namespace hv {
 namespace {
@@ -243,6 +244,10 @@ void THVMenu::SetUndoText(std::optional<std::string_view> word) {
     const std::string what = word && !word->empty() ? " " + std::string(*word) : "";
     Item(CMD_UNDO).text = (word ? "&Undo" + what : "Can't &Undo") + "\tCtrl+Z";
     shortUndoText_ = word ? "Undo" + what : "Can't Undo";
+}
+
+bool THVMenu::HoldsUntakenTyping() const {
+    return WindowManager().FocusHoldsUntakenTyping();
 }
 
 void THVMenu::RebuildFileMenuTail(bool withMaintenance) {

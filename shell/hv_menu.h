@@ -65,6 +65,7 @@ public:
 
     void EnableEditItem(CommandId item, bool enabled) override { EnableItem(item, enabled); }
     void SetUndoText(std::optional<std::string_view> word) override;
+    bool HoldsUntakenTyping() const override;
     /// The Undo item's text for a tool-tip.
     const std::string& ShortUndoText() const { return shortUndoText_; }
 

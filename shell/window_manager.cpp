@@ -110,4 +110,8 @@ void HV_WINDOW_MANAGER::OnToolOpened() {
     Frame().KeepToolWindowsClear();
 }
 
+void HV_WINDOW_MANAGER::OnModalOpening() {
+    if (FrameExists()) Frame().RefreshToolBar();
+}
+
 }  // namespace hv

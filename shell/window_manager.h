@@ -12,6 +12,7 @@ public:
 
 protected:
     void OnToolOpened() override;
+    void OnModalOpening() override;
 
 private:
     bool HandleKey(const tKitEvent& event);

@@ -11,9 +11,14 @@
 namespace hv {
 namespace {
 
+/// The grid whose cell editor has the focus; else null.
+TEditData* GridOfEditor(kit::Object* focus) {
+    return dynamic_cast<TEdString*>(focus) ? dynamic_cast<TEditData*>(focus->Parent()) : nullptr;
+}
+
 /// The grid whose cell editor has the focus, while the edit holds typing; else null.
 TEditData* GridTypedInto(kit::Object* focus) {
-    auto* grid = dynamic_cast<TEdString*>(focus) ? dynamic_cast<TEditData*>(focus->Parent()) : nullptr;
+    TEditData* grid = GridOfEditor(focus);
     return grid && grid->HasTyping() ? grid : nullptr;
 }
 
@@ -43,6 +48,11 @@ EventType TViewManager::HandleDialogKey(const tKitEvent& event, EventType key, k
     if (!active->HasFlag(wanted)) return WindowManager::Event(event);
     if (!event.repeat) active->Event({.type = key, .window = active});
     return key;
+}
+
+bool TViewManager::FocusHoldsUntakenTyping() const {
+    const TEditData* grid = GridOfEditor(FocusObject());
+    return grid && grid->HoldsUntakenTyping();
 }
 
 std::string TViewManager::RefusedCharacterNote(std::string_view letter, bool pasted) const {

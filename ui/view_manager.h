@@ -17,6 +17,9 @@ public:
     EventType Event(const tKitEvent& event) override;
 
     bool KeyToggleState() const { return keyToggle_; }
+    /// Whether the focus is in a grid's cell editor that holds typed text which the grid has not yet taken.
+    /// The Edit pull-down takes it as a typing step before it shows, so Undo is offered for it meanwhile.
+    bool FocusHoldsUntakenTyping() const;
 
     std::string RefusedCharacterNote(std::string_view letter, bool pasted) const override;
 

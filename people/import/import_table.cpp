@@ -1,6 +1,7 @@
 #include "people/import/import_table.h"
 
 #include <cstdint>
+#include <limits>
 
 #include "people/import/assignment.h"
 #include "people/import/imp_file.h"
@@ -10,10 +11,13 @@ namespace {
 
 enum Column : std::uint8_t { kNumber, kValue, kField };
 
+/// A file may have any number of columns, and none of their numbers is cut.
+constexpr int kNumberDigits = std::numeric_limits<int>::digits10 + 1;
+
 }  // namespace
 
 TImportFileTable::TImportFileTable(const TAssignment& assignment)
-    : TImportCells({{.maxLength = 4, .width = 32, .alignment = Alignment::Centre},
+    : TImportCells({{.maxLength = kNumberDigits, .width = 32, .alignment = Alignment::Centre},
                     {.maxLength = 63, .width = 175},
                     {.maxLength = 16, .width = 124}}),
       assignment_(assignment) {}

@@ -1,16 +1,20 @@
 #include "platform/kit/system_dialogs.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTreeView>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/kit/application.h"
 #include "platform/kit/qt/convert.h"
 #include "platform/kit/qt/native.h"
+#include "platform/kit/screen.h"
 #include "platform/kit/window_manager.h"
 #include "platform/os/encoding.h"
 
@@ -73,13 +77,81 @@ private:
     QString chosen_;
 };
 
+/// Puts a dialog, as it shows, where the window manager says: Qt would centre it over its parent even on a
+/// tool window.
+class SystemDialogPlacer : public QObject {
+public:
+    SystemDialogPlacer(QDialog& dialog, WindowManager& manager) : dialog_(dialog), manager_(manager) {
+        dialog.installEventFilter(this);
+    }
+    ~SystemDialogPlacer() override {
+        dialog_.removeEventFilter(this);
+        if (placed_) manager_.SystemDialogClosed();
+    }
+    SystemDialogPlacer(const SystemDialogPlacer&) = delete;
+    SystemDialogPlacer& operator=(const SystemDialogPlacer&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &dialog_) return false;
+        if (event->type() == QEvent::Show && !placed_) Place();
+        // A dialog that shows more of itself, as the print dialog's options do, may grow into a tool window.
+        if (event->type() == QEvent::Resize && placed_ && dialog_.isVisible()) Follow();
+        return false;
+    }
+
+private:
+    /// The dialog's rectangle as Qt would place it: over the middle of its parent, within the screen.
+    QRect CentredGeometry() const {
+        QRect geometry = dialog_.geometry();
+        if (dialog_.testAttribute(Qt::WA_Moved)) return geometry;
+        const QWidget* parent = dialog_.parentWidget() ? dialog_.parentWidget()->window() : nullptr;
+        const QRect screen = dialog_.screen()->availableGeometry();
+        geometry.moveCenter(parent ? parent->frameGeometry().center() : screen.center());
+        const auto within = [](int at, int first, int last) { return std::max(first, std::min(at, last)); };
+        geometry.moveLeft(within(geometry.left(), screen.left() + kFrameWidth,
+                                 screen.right() - kFrameWidth - geometry.width()));
+        geometry.moveTop(within(geometry.top(), screen.top() + kFrameWidth + kCaptionHeight,
+                                screen.bottom() - kFrameWidth - geometry.height()));
+        return geometry;
+    }
+
+    static Rect OuterOf(const Rect& inside) {
+        return {inside.left - kFrameWidth, inside.top - kFrameWidth - kCaptionHeight,
+                inside.right + kFrameWidth, inside.bottom + kFrameWidth};
+    }
+
+    void MoveTo(const Rect& outer, const Rect& inside) {
+        dialog_.setGeometry(outer.left + kFrameWidth, outer.top + kFrameWidth + kCaptionHeight,
+                            inside.Width(), inside.Height());
+    }
+
+    void Place() {
+        placed_ = true;
+        const Rect inside = qt::FromQt(CentredGeometry());
+        const Rect placed = manager_.OpenSystemDialog(OuterOf(inside));
+        // Placed before Qt's own show handler, which then leaves a dialog that was moved where it is.
+        if (placed != OuterOf(inside)) MoveTo(placed, inside);
+    }
+
+    void Follow() {
+        const Rect inside = qt::FromQt(dialog_.geometry());
+        const Rect placed = manager_.SystemDialogResized(OuterOf(inside));
+        if (placed != OuterOf(inside)) MoveTo(placed, inside);
+    }
+
+    QDialog& dialog_;
+    WindowManager& manager_;
+    bool placed_ = false;
+};
+
 /// Over the front window. Enter presses OK, and Escape Cancel when the box has it.
 QMessageBox::StandardButton RunSystemBox(QMessageBox::Icon icon, std::string_view caption,
                                          std::string_view text, QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, qt::ToQt(caption), qt::ToQt(text).trimmed(), buttons, qt::FrontWidget());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return static_cast<QMessageBox::StandardButton>(qt::RunSystemDialog(box));
 }
 
 /// In the detailed list, the size, type and date get the room that they need, and the name what is left.
@@ -105,6 +177,13 @@ QWidget* qt::FrontWidget() {
     const WindowManager* manager = WindowManager::Instance();
     const Window* front = manager ? manager->First() : nullptr;
     return front ? &qt::OuterWidgetOf(*front) : nullptr;
+}
+
+int qt::RunSystemDialog(QDialog& dialog) {
+    WindowManager* manager = WindowManager::Instance();
+    if (!manager) return dialog.exec();
+    const SystemDialogPlacer placer(dialog, *manager);
+    return dialog.exec();
 }
 
 void ShowSystemBox(std::string_view caption, std::string_view text) {
@@ -134,7 +213,7 @@ std::optional<fs::path> RunFileDialog(const FileDialog& request) {
     FitDetailColumns(dialog);
     StartAt(dialog, request.initial);
 
-    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.Chosen().isEmpty();
+    const bool chosen = qt::RunSystemDialog(dialog) == QDialog::Accepted && !dialog.Chosen().isEmpty();
     qt::RethrowKeptError();
     if (!chosen) return std::nullopt;
     return QFile::encodeName(dialog.Chosen()).toStdString();

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "platform/kit/qt/convert.h"
 #include "platform/kit/qt/loop.h"
@@ -275,6 +276,17 @@ LineEdit::LineEdit(const Rect& bounds) : TextControl(std::make_unique<Native>(ne
     // Qt takes a text that the validator has changed, with its accents composed or its tabs made blanks, for
     // one set afresh, which would be dropped as unchanged.
     QObject::connect(&widget, &QLineEdit::textEdited, &widget, [&widget] { widget.setModified(true); });
+}
+
+EventType LineEdit::Event(const tKitEvent& event) {
+    if (event.type != WM_LBUTTONDOWN || !std::exchange(keepsSelection_, false))
+        return TextControl::Event(event);
+    const QLineEdit& widget = WidgetOf(*this);
+    const bool wholeSelected = widget.selectedText() == widget.text() && !widget.text().isEmpty();
+    if (!wholeSelected || widget.isModified() || event.modifiers.Any()) return TextControl::Event(event);
+    // Qt sees neither the press nor the rest of the gesture, which would place the caret or drag a selection.
+    qt::DropPress();
+    return event.type;
 }
 
 std::string LineEdit::Text() const {

@@ -73,6 +73,15 @@ public:
     void SetAlignment(Alignment alignment);
     /// Shows or hides the sunken border; at first it shows.
     void SetBorder(bool border);
+    /// The next click on the field, while it still holds its whole text selected and unchanged, only brings
+    /// the focus: a field that the program opened for typing over takes the user's first click on it as the
+    /// click that would have opened it.
+    void KeepSelectionOnClick() { keepsSelection_ = true; }
+
+    EventType Event(const tKitEvent& event) override;
+
+private:
+    bool keepsSelection_ = false;
 };
 
 /// A field of many lines, which wraps words and has a vertical scroll bar. Its lines end in "\n".

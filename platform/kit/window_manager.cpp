@@ -194,7 +194,10 @@ void WindowManager::Open(Window& window, Modality modality) {
     ApplyStyle(window, modality == Modality::Box ? KeyboardWindow() : First());
     const auto entry =
         entries_.insert(tool ? entries_.end() : entries_.begin(), {&window, modality, ++opened_, nullptr});
-    if (modality != Modality::None && !tool) KeepApartFromTools(*entry);
+    if (modality != Modality::None && !tool) {
+        OnModalOpening();
+        KeepApartFromTools(*entry);
+    }
     if (modality == Modality::Box) ++boxesOpened_;
     qt::SyncBusyPointer();
 
@@ -239,16 +242,35 @@ void WindowManager::Close(Window& window) {
 }
 
 void WindowManager::KeepApartFromTools(Entry& entry) {
-    Window& window = *entry.window;
+    MoveOuterTo(*entry.window, PlaceApartFromTools(entry.window->OuterBounds(), entry.moved).TopLeft());
+}
+
+Rect WindowManager::PlaceApartFromTools(Rect outer, std::vector<ToolMove>& moved) {
     for (const Entry& other : entries_) {
         if (other.window->Style() != WindowStyle::Tool || !other.window->IsCreated()) continue;
         Window& tool = *other.window;
-        const auto places =
-            PlacesApart(ScreenArea(), window.OuterBounds(), tool.OuterBounds(), Yields::Window);
+        const auto places = PlacesApart(ScreenArea(), outer, tool.OuterBounds(), Yields::Window);
         if (!places) continue;
-        MoveOuterTo(window, places->first.TopLeft());
-        MoveTool(tool, places->second.TopLeft(), entry.moved);
+        outer = places->first;
+        MoveTool(tool, places->second.TopLeft(), moved);
     }
+    return outer;
+}
+
+Rect WindowManager::OpenSystemDialog(const Rect& outer) {
+    OnModalOpening();
+    return PlaceApartFromTools(outer, systemDialogMoves_.emplace_back());
+}
+
+Rect WindowManager::SystemDialogResized(const Rect& outer) {
+    if (systemDialogMoves_.empty()) return outer;
+    return PlaceApartFromTools(outer, systemDialogMoves_.back());
+}
+
+void WindowManager::SystemDialogClosed() {
+    if (systemDialogMoves_.empty()) return;
+    PutToolsBack(systemDialogMoves_.back());
+    systemDialogMoves_.pop_back();
 }
 
 Rect WindowManager::KeepToolsClearOf(const Rect& document, const Rect& room) {

@@ -93,11 +93,23 @@ public:
         return {};
     }
 
+    /// A dialog of the window system's own (file, print or message box), which runs a loop of its own, opens
+    /// at `outer` (with its frame, on the screen). As a box that `Open` shows, it goes beside the tool
+    /// windows in its way, or they yield; the answer is where it goes. `SystemDialogClosed` puts the tools
+    /// back.
+    Rect OpenSystemDialog(const Rect& outer);
+    /// The same when the last one that opened has changed its size.
+    Rect SystemDialogResized(const Rect& outer);
+    void SystemDialogClosed();
+
 protected:
     /// No object took the F1 key. The context is 0 when none is set.
     virtual void OnHelpKey(int /*context*/) {}
     /// A tool window has opened, so that the document window in front can be kept clear of it.
     virtual void OnToolOpened() {}
+    /// A modal window, box or dialog of the window system's is about to show. No idle turn comes while it
+    /// does, so what shows behind it must be brought up to date now.
+    virtual void OnModalOpening() {}
 
 private:
     friend class BoxLoop;
@@ -117,6 +129,9 @@ private:
 
     void Adopt(std::unique_ptr<Window> window);
     void KeepApartFromTools(Entry& entry);
+    /// Where a window that opens at `outer` goes so that no tool window is in its way; the tools that yield
+    /// are moved, and noted in `moved`.
+    Rect PlaceApartFromTools(Rect outer, std::vector<ToolMove>& moved);
     void PutToolsBack(const std::vector<ToolMove>& moved);
     void MoveTool(Window& tool, Point corner, std::vector<ToolMove>& moved);
     const Entry* EntryOf(const Object& window) const;
@@ -139,7 +154,8 @@ private:
     int opened_ = 0;
     int boxesOpened_ = 0;
     const Window* asked_ = nullptr;
-    std::vector<ToolMove> documentMoves_;  ///< For the document window in front.
+    std::vector<ToolMove> documentMoves_;                   ///< For the document window in front.
+    std::vector<std::vector<ToolMove>> systemDialogMoves_;  ///< For each dialog of the window system's.
 };
 
 }  // namespace hv::kit

@@ -172,7 +172,7 @@ std::unique_ptr<Printer> Printer::Ask(Orientation orientation, int pageCount) {
                       QPrintDialog::PrintCollateCopies | QPrintDialog::PrintShowPageSize);
     dialog.setMinMax(1, pageCount == kUnknownPageCount ? kMostPages : pageCount);
     dialog.setFromTo(1, std::max(pageCount, 1));
-    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    const bool confirmed = kit::qt::RunSystemDialog(dialog) == QDialog::Accepted;
     kit::qt::RethrowKeptError();
     if (!confirmed) return nullptr;
 

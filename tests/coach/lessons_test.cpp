@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QWidget>
+
 #include "coach/window/coach_dialog.h"
 #include "commands/people_list_operations.h"
 #include "core/services/config.h"
@@ -387,7 +390,7 @@ TEST_F(CoachTest, TitlesEachLessonWithItsMenuEntryWhereTheWindowHasRoomForIt) {
 }
 
 /// Whether a window with these bounds on the screen and the Coach window are both shown whole, side by side.
-testing::AssertionResult ClearOfTheCoach(const kit::Window& window, const Rect& bounds) {
+testing::AssertionResult ClearOfTheCoach(std::string_view name, const Rect& bounds) {
     const Rect coach = Coach().CoachWindow()->OuterBounds();
     const Rect screen = kit::ScreenArea();
     if (!bounds.Overlaps(coach) && screen.Contains(bounds) && screen.Contains(coach))
@@ -396,8 +399,8 @@ testing::AssertionResult ClearOfTheCoach(const kit::Window& window, const Rect& 
         return std::to_string(r.left) + "," + std::to_string(r.top) + " to " + std::to_string(r.right) + "," +
                std::to_string(r.bottom);
     };
-    return testing::AssertionFailure() << window.Title() << " " << text(bounds) << ", the Coach "
-                                       << text(coach) << ", the screen " << text(screen);
+    return testing::AssertionFailure()
+           << name << " " << text(bounds) << ", the Coach " << text(coach) << ", the screen " << text(screen);
 }
 
 /// Runs the program with Ada's shift in the Scheduler on each screen that the windows are made for, also
@@ -419,7 +422,7 @@ void OnEachScreen(const std::function<void(Driver&)>& test) {
 
 TEST(CoachBeside, DialogsThatLessonsPointAtAndTheCoachKeepApartAndTheCoachGoesBack) {
     const auto apart = [](const kit::Window& dialog) {
-        return ClearOfTheCoach(dialog, dialog.OuterBounds());
+        return ClearOfTheCoach(dialog.Title(), dialog.OuterBounds());
     };
     OnEachScreen([&](Driver& app) {
         app.Menu("Coach>How to Create a List");
@@ -427,6 +430,18 @@ TEST(CoachBeside, DialogsThatLessonsPointAtAndTheCoachKeepApartAndTheCoachGoesBa
         app.Menu("Lists>New");
         EXPECT_TRUE(apart(app.Get<TNewList>()));
         app.Keys("Esc");
+        EXPECT_EQ(Coach().CoachWindow()->Bounds(), coach);
+
+        // The file dialogs of the window system keep apart from it too.
+        app.Menu("File>Backup");
+        const QWidget* fileDialog = QApplication::activeModalWidget();
+        ASSERT_NE(fileDialog, nullptr);
+        const QRect inside = fileDialog->geometry();
+        EXPECT_TRUE(ClearOfTheCoach(
+            "Backup",
+            {inside.left() - kit::kFrameWidth, inside.top() - kit::kFrameWidth - kit::kCaptionHeight,
+             inside.right() + kit::kFrameWidth, inside.bottom() + kit::kFrameWidth}));
+        app.ExpectBox("Backup", "Cancel");
         EXPECT_EQ(Coach().CoachWindow()->Bounds(), coach);
         app.Run([] { Coach().RunCommand(CMD_COACH_STOP); });
 
@@ -443,7 +458,7 @@ TEST(CoachBeside, DialogsThatLessonsPointAtAndTheCoachKeepApartAndTheCoachGoesBa
 /// where the user had them.
 TEST(CoachBeside, DocumentWindowsThatLessonsPointAtStandClearOfTheCoachAndKeepTheirRememberedPlaces) {
     const auto clear = [](const kit::Window& document) {
-        return ClearOfTheCoach(document, Rect::At(document.ToScreen({}), document.Bounds().Extent()));
+        return ClearOfTheCoach(document.Title(), Rect::At(document.ToScreen({}), document.Bounds().Extent()));
     };
     const auto corners = [] {
         std::vector<std::pair<int, int>> each;

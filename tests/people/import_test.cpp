@@ -148,6 +148,16 @@ TEST_F(Import, BrowsesAndChecksTheShownRecord) {
     ExpectNothingImported();
 }
 
+TEST_F(Import, ShowsTheNumberOfEveryColumnWhole) {
+    std::string line = "Ben";
+    for (int column = 2; column <= 10000; ++column) line += ",v" + std::to_string(column);
+    Open(line);
+    auto& grid = app.Get<TImportFileTable>();
+    app.Run([&] { grid.ScrollToShowRow(grid.DataRows() - 1); });
+    EXPECT_THAT(app.Row("v10000"), ElementsAre("10000", "v10000"));
+    app.Press("Cancel");
+}
+
 TEST_F(Import, OffersTheLastAssignmentForAsManyColumns) {
     Open(kEveryField);
     for (int field = 0; field < kImportFieldCount; ++field) app.Press("<Assign");

@@ -2,15 +2,18 @@
 #include "core/db/tables/tables.h"
 #include "people/profile/left_hdr.h"
 #include "people/profile/pers_hrs_cells.h"
+#include "people/window/people_window.h"
 #include "platform/kit/clipboard.h"
 #include "reports/window/report_window.h"
 #include "tests/people/people_scenario.h"
+#include "ui/controls/button.h"
 #include "ui/controls/date_string.h"
 
 namespace hv::test {
 namespace {
 
 using enum TPersHrsCells::Column;
+using testing::HasSubstr;
 
 const auto kAdaLind = OnPeopleTab(PeopleTab::Profile, [] { AddPerson("Ada", "Lind"); });
 
@@ -129,6 +132,26 @@ TEST(ProfileCard, GoesOnAfterDiscardWithWhatTheUserLeftFor) {
         EXPECT_EQ(app.Box(), "");
     }
     EXPECT_EQ(CountTableRecords(DB_NAME), 3);
+}
+
+TEST(ProfileCard, TheBoxesOfADiscardedNewPersonShowNothingToUndo) {
+    // The People window alone: closing it ends the program, whose question comes before an idle turn. Tab
+    // takes the first name, which Undo then offers until the person is discarded.
+    Driver app(OnPeopleTab(PeopleTab::Profile));
+    const auto undoButton = [&app]() -> const TButton& {
+        for (int index = 0;; ++index)
+            if (const auto& button = app.Get<TButton>(index); button.Command() == CMD_UNDO) return button;
+    };
+    app.Keys("Ctrl+N");
+    app.Type("Ann\t");
+    ASSERT_TRUE(undoButton().IsEnabled());
+    app.Run([&] { send::Close(app.Get<TPeopleWindow>()); });
+    app.ExpectBox("without a last name", "Discard");
+    EXPECT_THAT(app.Box(), HasSubstr("Do you want to end"));
+    EXPECT_FALSE(undoButton().IsEnabled());
+    app.ExpectBox("Do you want to end", "Cancel");
+    EXPECT_FALSE(undoButton().IsEnabled());
+    EXPECT_FALSE(app.IsMenuEnabled("Edit>Can't Undo"));
 }
 
 TEST(ProfileCard, AsksAboutANewPersonOnlyWhenItIsLeft) {

@@ -10,6 +10,7 @@
 #include "scheduling/scheduler/sched_table.h"
 #include "scheduling/scheduler/separator.h"
 #include "scheduling/scheduler/summary.h"
+#include "shell/hv_frame.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/driver/driver.h"
 #include "ui/controls/date_scroll.h"
@@ -254,6 +255,22 @@ TEST_F(SchedulerTest, UndoWhileARowIsTypedTakesBackOnlyTheLastTime) {
         EXPECT_EQ(Times(bens), "13:00-18:00");
         app.Keys("Ctrl+Z");
         EXPECT_EQ(Times(bens), "12:00-18:00");
+    }
+}
+
+TEST_F(SchedulerTest, TheToolbarsUndoOffersAndTakesBackTheTimeBeingTyped) {
+    Start();
+    for (const bool afterADrag : {false, true}) {
+        if (afterADrag) DragBy(Bar(adas), kHour);
+        app.Click(Cell(bens, kEnd));
+        app.Type("15");
+        EXPECT_TRUE(app.IsEnabled("UNDO")) << afterADrag;
+        EXPECT_EQ(Frame().Menu().ShortUndoText(), "Undo Typing") << afterADrag;
+        app.Click("UNDO");
+        EXPECT_EQ(Cells().Editor()->Text(), "18:00") << afterADrag;
+        EXPECT_EQ(Times(bens), "12:00-18:00");
+        EXPECT_FALSE(app.IsEnabled("UNDO")) << afterADrag;
+        app.Click(Bar(adas));
     }
 }
 

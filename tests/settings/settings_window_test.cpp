@@ -17,6 +17,7 @@
 #include "ui/controls/hrs_mins_control.h"
 #include "ui/controls/radio.h"
 #include "ui/controls/string_field.h"
+#include "ui/grid/ed_string.h"
 
 namespace hv::test {
 namespace {
@@ -93,6 +94,34 @@ TEST(SettingsWindow, ANewUserSetsUpAndFindsItAllAgain) {
     for (const char* radio : {"12-hour", "End Day", "Work Groups"})
         EXPECT_TRUE(IsChecked(app, radio)) << radio;
     EXPECT_THAT(Names(LBL_TITLE), ElementsAre("Cook", "Waiter"));
+}
+
+TEST(SettingsWindow, AClickOnAnEntryAndTypingStoresJustTheTypedName) {
+    // The card opens the first entry for typing at every start; Add and a click open the others.
+    Driver app;
+    const auto at = [&app](bool pastTheText) {
+        const auto& editor = app.Get<TEdString>();
+        return SpotOf(editor, {pastTheText ? editor.Width() - 3 : 2, editor.Height() / 2});
+    };
+    app.Click("Untitled");
+    app.Type("Barista\n");
+    EXPECT_THAT(Names(LBL_TITLE), ElementsAre("Barista"));
+
+    app.Restart();
+    ASSERT_TRUE(app.Get<TLabelCells>().IsEditingRow(0));
+    app.Click(at(true));
+    app.Type("Cook\n");
+    EXPECT_THAT(Names(LBL_TITLE), ElementsAre("Cook"));
+
+    // Once the editor has the focus, a click places the caret.
+    app.Restart();
+    app.Click(at(true));
+    app.Click(at(false));
+    app.Type("Head \n");
+    app.Press("Add");
+    app.Click("Untitled");
+    app.Type("Waiter\n");
+    EXPECT_THAT(Names(LBL_TITLE), ElementsAre("Head Cook", "Waiter"));
 }
 
 TEST(SettingsWindow, TheCompanyNameIsOnDiskAsSoonAsItsFieldIsLeft) {

@@ -24,6 +24,9 @@ void TEditData::OpenEditor(GridCell cell) {
     editor_ = &Add<TEdString>(CellRect(cell).Shrunk(1), Columns()[cell.column], CellAlignment(cell));
     editor_->SetFocus();
     editor_->Show(CellText(cell));
+    // An editor that opened without a click keeps its text selected through the click that the user gives
+    // it, so that clicking a cell and typing stores the typed text alone, whichever way the cell was opened.
+    if (!mouseOpens_) editor_->KeepSelectionOnClick();
     SetCursor(cell);
 }
 
@@ -68,6 +71,10 @@ bool TEditData::HasTyping() const {
     return IsEditing() && ((editor_ && editor_->IsModified()) || IsEditPending());
 }
 
+bool TEditData::HoldsUntakenTyping() const {
+    return editor_ && editor_->IsModified() && editor_->Text() != CellText(EditedCell());
+}
+
 bool TEditData::MayLeave(const kit::LeaveQuery& query) {
     if (Contains(query.target)) return true;
     return query.keepsEditing ? TakeEditorText() : EndEdit();
@@ -99,8 +106,14 @@ void TEditData::OnMouseMove(const MouseEvent& mouse) {
     SetMouseImage(cell && HasRow(cell->row) && CanEditCell(*cell) ? MouseImage::Text : MouseImage::Arrow);
 }
 
+void TEditData::OnMouseUp(const MouseEvent& mouse) {
+    const ScopedValue clicking(mouseOpens_, true);
+    TTableData::OnMouseUp(mouse);
+}
+
 void TEditData::OnMouseDown(const MouseEvent& mouse) {
     if (!editor_) return TTableData::OnMouseDown(mouse);
+    const ScopedValue clicking(mouseOpens_, true);
     const auto cell = CellAt(mouse.point);
     if (!cell || IsBusy() || IsEditingCell(*cell)) return editor_->SetFocus();
     if (!TakeEditorText()) return;
@@ -150,6 +163,7 @@ void TEditData::Idle() {
     if (const auto click = std::exchange(deferredClick_, std::nullopt); click && HasFocus()) {
         const auto row = RowOfId(click->rowId);
         if (!row) return;
+        const ScopedValue clicking(mouseOpens_, true);
         Selector().Press({*row, click->column}, click->withModifier);
         Selector().Finish();
         OnCursorSettled();

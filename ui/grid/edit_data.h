@@ -22,6 +22,8 @@ public:
     TEdString* Editor() const { return editor_; }
     /// Whether the edit holds typing: in the open editor, or in fields taken and not yet committed.
     bool HasTyping() const;
+    /// Whether the open editor holds typing that differs from the cell's text and has not been taken yet.
+    bool HoldsUntakenTyping() const;
 
     /// Moves the cursor to a cell and opens the editor there. Does nothing while another edit is under way.
     void BeginEdit(GridCell cell);
@@ -50,6 +52,7 @@ protected:
     void Idle() override;
     void OnMouseMove(const MouseEvent& mouse) override;
     void OnMouseDown(const MouseEvent& mouse) override;
+    void OnMouseUp(const MouseEvent& mouse) override;
     bool OnMoveKey(const tKitEvent& event) override;
     bool OnKeyDown(const tKitEvent& event) override;
     bool OnSpaceKey() override;
@@ -79,6 +82,8 @@ private:
     int editedRowId_ = kNoRowId;
     int editedColumn_ = 0;
     bool askingSubclass_ = false;
+    bool mouseOpens_ =
+        false;  ///< Set while a click opens the editor, which then takes the next click as usual.
     std::optional<DeferredClick> deferredClick_;
     std::optional<tKitEvent> deferredKey_;
 };

@@ -9,6 +9,7 @@
 
 #include "platform/kit/object.h"
 
+class QDialog;
 class QTimer;
 
 namespace hv::kit {
@@ -32,6 +33,9 @@ QWidget& OuterWidgetOf(const Object& object);
 Object* ObjectOf(const QWidget* widget);
 /// The widget of the front window, as the parent for a Qt dialog; null when no window is open.
 QWidget* FrontWidget();
+/// Runs a dialog of Qt's over the front window, placed apart from the tool windows while it shows
+/// (`WindowManager::OpenSystemDialog`). Answers what `exec` does.
+int RunSystemDialog(QDialog& dialog);
 
 /// Gives an object a widget around its own, such as a QMdiSubWindow or a QMainWindow, before the object is
 /// added or opened. The caller puts the object's widget into the host, and the host into its Qt parent. The

@@ -175,7 +175,7 @@ void LoadFiles() {
 
 void LoadConfiguration() {
     ClaimDataDirectory();
-    const bool moving = IsStagedDatabasePending();
+    const bool moving = IsStagedDatabaseWaiting();
     try {
         SettleStagedDatabase();
     } catch (const THVError& error) {

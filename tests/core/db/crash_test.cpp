@@ -195,6 +195,7 @@ TEST_F(Crash, InTheLastStepOfARestoreIsFinishedByTheNextStart) {
 
     // One file has been moved already.
     fs::rename(temp / "data", directory / "RESTORE.NEW");
+    MarkAsCommitted(directory / "RESTORE.NEW");
     fs::rename(directory / "RESTORE.NEW" / "SHIFT.DAT", directory / "SHIFT.DAT");
     Restart();
     EXPECT_TRUE(DatabaseIs(restored));

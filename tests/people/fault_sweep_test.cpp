@@ -146,6 +146,8 @@ TEST(DISABLED_FaultSweepChild, Runs) {
         EXPECT_NE(raised, ERR_NONE) << "went on with data that the next start replaces";
     }
     ExpectOneWordOfAMadeRestore(environment.prompter);
+    // What the user can act on is the file of the data folder, not where the program set it aside.
+    EXPECT_FALSE(WasShown(environment.prompter, "RESTORE.OLD/"));
     const char* outcome = "NONE";
     if (WasShown(environment.prompter, Msg::ChangeUnsettled)) {
         outcome = "EITHER";
@@ -248,6 +250,14 @@ protected:
             }
         for (const char* left : {"COMMIT.MRK", "RESTORE.NEW", "RESTORE.TMP", "RESTORE.OLD"})
             EXPECT_FALSE(fs::exists(data / left)) << where << ": " << left;
+        // A restore moves in the database's own files and nothing else.
+        for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+            if (operation != "restore") break;
+            const std::string name = entry.path().filename();
+            EXPECT_TRUE(name == "SETTINGS.DAT" || name == "COUNTED.DAT" ||
+                        (IsTableFile(name) && name.size() == name.find('.') + 4))
+                << where << ": " << name << " is no file of the database";
+        }
         EXPECT_EQ(Config().settings.databaseState, DBSTATE_NORMAL) << where;
         EXPECT_TRUE(HoursAgreeWithShifts()) << where;
 

@@ -9,6 +9,7 @@
 #include "core/services/directories.h"
 #include "core/services/startup_notices.h"
 #include "tests/support/whole_database.h"
+#include "texts/backup.h"
 #include "texts/startup.h"
 
 namespace hv::test {
@@ -91,6 +92,8 @@ TEST_F(Staging, ALinkAtOneOfItsFoldersIsNeitherFollowedNorRemoved) {
         EXPECT_THAT(Bodies(), Contains(AllOf(HasSubstr("needs a folder of its own at\n" + link.string()),
                                              HasSubstr("Nothing has been changed."))))
             << name;
+        ASSERT_FALSE(prompter.boxes.empty());
+        EXPECT_EQ(prompter.boxes.back().title, Msg::RestoreTitle) << name;
         EXPECT_TRUE(DatabaseIs(before)) << name;
         EXPECT_EQ(Contents(elsewhere), elsewhereHolds) << name;
 
@@ -189,6 +192,48 @@ TEST_F(Staging, AFolderThatNoRestoreMadeIsNamedAndLeftAsItIs) {
         fs::remove_all(old);
         prompter.boxes.clear();
     }
+}
+
+/// Leaves, while the restore builds its copy, what a journal that failed leaves beside a table.
+class StrayPlanter : public ScriptedPrompter {
+public:
+    explicit StrayPlanter(fs::path file) : file_(std::move(file)) {}
+
+    std::unique_ptr<ProgressBox> MakeProgressBox(MessageId, std::string_view, bool) override {
+        struct Planting : ProgressBox {
+            explicit Planting(StrayPlanter& planter) : planter(planter) {}
+            void Start() override {}
+            void Update(double, std::string_view) override {
+                const fs::path& file = planter.file_;
+                if (!fs::is_directory(file.parent_path()) || fs::exists(file)) return;
+                WriteFile(file, "stray");
+                planter.planted = true;
+            }
+            bool Cancelled() const override { return false; }
+            StrayPlanter& planter;
+        };
+        return std::make_unique<Planting>(*this);
+    }
+
+    bool planted = false;
+
+private:
+    fs::path file_;
+};
+
+// What else the program leaves while it builds a copy is not moved in with it.
+TEST_F(Staging, ARestoreMovesInOnlyTheDatabasesOwnFiles) {
+    StrayPlanter planter(DataDirectory() / "RESTORE.TMP" / "NAME.DAT-mj0A1B2C3D");
+    const ScopedValue answers(planter.otherwise, prompter.otherwise);
+    Prompter* const former = SetPrompter(&planter);
+    Restart();
+    const bool restored = RestoreFrom(temp / "before.HVB", planter);
+    SetPrompter(former);
+    EXPECT_TRUE(restored);
+    EXPECT_TRUE(planter.planted);
+    EXPECT_FALSE(fs::exists(DataDirectory() / "NAME.DAT-mj0A1B2C3D"));
+    EXPECT_FALSE(fs::exists(committed));
+    EXPECT_TRUE(DatabaseIs(before));
 }
 
 // A file that somebody left at the name of a folder of the program's own is in the way, and is said to be.

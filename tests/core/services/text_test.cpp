@@ -54,7 +54,7 @@ TEST_F(TextTest, ADamagedTextFileNamesTheLineWhereItsNumberingBreaks) {
         lines.insert(lines.end(), {"text", "# " + std::to_string(number) + " Name"});
     const struct {
         int removed;  ///< From 1, before a comment goes in front.
-        const char* message;
+        std::string message;
     } cases[] = {
         {999,
          "(line 1000)\nText 500 should end on that line, but the lines up to it hold 499 texts:\n"
@@ -63,7 +63,10 @@ TEST_F(TextTest, ADamagedTextFileNamesTheLineWhereItsNumberingBreaks) {
         {1000,
          "(line 1002)\nText 501 should end on that line, but the lines up to it hold 500 texts:\n"
          "a line is missing or extra after line 1000."},
-        {2008, "(line 2008)\nThe file should hold 1004 texts, but it holds 1003."},
+        // The last line.
+        {2 * kMessageCount, "(line " + std::to_string(2 * kMessageCount) + ")\nThe file should hold " +
+                                std::to_string(kMessageCount) + " texts, but it holds " +
+                                std::to_string(kMessageCount - 1) + "."},
     };
     for (const auto& each : cases) {
         std::vector<std::string> damaged = lines;

@@ -1,6 +1,7 @@
 #include "core/db/backup/staged_database.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -69,8 +70,12 @@ bool IsOurs(const std::string& name) {
 
 /// The names that the mark in a folder lists; nothing when there is no sound mark of the program's own.
 std::optional<std::vector<std::string>> ReadMark(const fs::path& folder) {
+    // Far more than the names of every file of the database.
+    constexpr std::uintmax_t kLongestMark = 16384;
     const fs::path path = folder / kMarkFile;
     if (!os::IsOwnFolder(folder) || !os::IsOwnPlainFile(path)) return std::nullopt;
+    std::error_code error;
+    if (fs::file_size(path, error) > kLongestMark || error) return std::nullopt;
     THVFile file(path, FileErrors::Quiet);
     if (!file.Open(FileMode::Read)) return std::nullopt;
     const auto heading = file.ReadLine();
@@ -216,12 +221,23 @@ void SyncFolder(const fs::path& folder) {
     return true;
 }
 
-/// Moves the new files that are in place back, and the files that they replaced back into their place.
-void PutBack(const std::vector<std::string>& names) {
+/// The files that an earlier move, cut short, set aside and moved the new ones in for.
+std::vector<std::string> MovedBefore() {
+    std::vector<std::string> moved;
     std::error_code error;
-    for (const std::string& name : names)
-        if (name != kPrefsFile && !fs::exists(CommittedFolder() / name, error) &&
-            fs::exists(TargetOf(name), error))
+    for (const fs::path& file : SetAsideFiles(SetAsideFolder()))
+        if (const std::string name = file.filename(); fs::exists(TargetOf(name), error))
+            moved.push_back(name);
+    return moved;
+}
+
+/// Moves the new files that are in place back, those that this move moved and those that an earlier one set
+/// the old ones aside for, and the files that they replaced back into their place.
+void PutBack(std::vector<std::string> moved) {
+    std::ranges::copy(MovedBefore(), std::back_inserter(moved));
+    std::error_code error;
+    for (const std::string& name : moved)
+        if (!fs::exists(CommittedFolder() / name, error))
             Rename(TargetOf(name), CommittedFolder() / name, TargetOf(name));
     for (const fs::path& file : SetAsideFiles(SetAsideFolder()))
         Rename(file, TargetOf(file.filename()), TargetOf(file.filename()));
@@ -230,10 +246,10 @@ void PutBack(const std::vector<std::string>& names) {
 
 /// Puts back what a move changed, and drops the committed database; then tells and raises. What cannot be put
 /// back, or a database that cannot be dropped, is told as what the next start does.
-[[noreturn]] void GiveUp(const std::vector<std::string>& names, const tWriteRefusal& refusal,
+[[noreturn]] void GiveUp(const std::vector<std::string>& moved, const tWriteRefusal& refusal,
                          MessageFormat<'s', 's'> text) {
     try {
-        PutBack(names);
+        PutBack(moved);
     } catch (const tWriteRefusal&) {
         Refuse(Msg::ReplaceCutShort, refusal);
     }
@@ -241,7 +257,8 @@ void PutBack(const std::vector<std::string>& names) {
     Refuse(text, refusal);
 }
 
-void MoveIn(const std::vector<std::string>& names, const std::vector<fs::path>& files) {
+void MoveIn(const std::vector<fs::path>& files) {
+    std::vector<std::string> moved;
     try {
         // The committed name must be on the disk before any file that it holds is moved.
         SyncFolder(DataDirectory());
@@ -257,9 +274,10 @@ void MoveIn(const std::vector<std::string>& names, const std::vector<fs::path>& 
             if (fs::exists(target, error) && !fs::exists(SetAsideFolder() / name, error))
                 Rename(target, SetAsideFolder() / name, target);
             Rename(file, target, target);
+            moved.push_back(name);
         }
     } catch (const tWriteRefusal& refusal) {
-        GiveUp(names, refusal,
+        GiveUp(moved, refusal,
                IsRefusal(refusal.systemError) ? Msg::ReplaceRefusedPutBack : Msg::ReplaceFailedPutBack);
     }
 }
@@ -343,9 +361,9 @@ void SettleStagedDatabase() {
         std::optional<tWriteRefusal> refusal = FindWriteRefusal();
         if (!refusal) refusal = FindRefusalIn(CommittedFolder());
         // What an earlier move changed goes back first, or the old files would be left in pieces.
-        if (refusal) GiveUp(*names, *refusal, Msg::CannotReplaceData);
+        if (refusal) GiveUp({}, *refusal, Msg::CannotReplaceData);
         if (!os::IsOwnFolder(SetAsideFolder())) RefuseIfTaken(SetAsideFolder());
-        MoveIn(*names, files);
+        MoveIn(files);
     }
     if (os::IsOwnPlainFile(CommittedFolder() / kPrefsFile)) InstallPrefs(CommittedFolder() / kPrefsFile);
     os::SyncToDisk(DataDirectory());

@@ -7,6 +7,7 @@
 #include "commands/edit_cmd.h"
 #include "commands/filter_registry.h"
 #include "core/db/backup/packed_records.h"
+#include "core/db/backup/staged_database.h"
 #include "core/db/database.h"
 #include "core/db/store.h"
 #include "core/db/tables/isam_library.h"
@@ -64,6 +65,8 @@ bool Succeeds(Step step) {
 
 /// False when the start said that the data folder, or the settings in it, may not be written.
 bool CanWriteSettings() {
+    // A start replaces them, or puts back the ones that are there: what is written now would be mixed in.
+    if (IsStagedDatabaseWaiting()) return false;
     const auto refusal = FindWriteRefusal();
     return !refusal || (refusal->file != DataDirectory() && refusal->file.filename() != kSettingsFile);
 }

@@ -203,7 +203,7 @@ void LoadFiles() {
 void LoadConfiguration() {
     ClaimDataDirectory();
     NoteLinksAtOwnFiles();
-    const bool moving = IsStagedDatabasePending();
+    const bool moving = IsStagedDatabaseWaiting();
     try {
         SettleStagedDatabase();
     } catch (const THVError& error) {

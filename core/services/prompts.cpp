@@ -1,6 +1,7 @@
 #include "core/services/prompts.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "core/services/memory_guard.h"
 #include "core/services/messages.h"
@@ -24,6 +25,7 @@ bool stopAllOffered = false;
 bool stopAllForCancel = false;
 bool messageShown = false;
 bool busyCursor = false;
+std::vector<MessageBox>* heldNotices = nullptr;
 
 void PrintMessage(std::string_view text) {
     std::fprintf(stderr, "%s\n", os::ToUtf8(text).c_str());
@@ -72,7 +74,24 @@ Prompter* CurrentPrompter() {
     return currentPrompter;
 }
 
+HeldNotices::HeldNotices() : outer_(std::exchange(heldNotices, &held_)) {}
+
+HeldNotices::~HeldNotices() {
+    if (holding_) heldNotices = outer_;
+}
+
+void HeldNotices::Release() {
+    if (!std::exchange(holding_, false)) return;
+    heldNotices = outer_;
+    for (const MessageBox& box : held_) ShowMessageBox(box);
+    held_.clear();
+}
+
 int ShowMessageBox(const MessageBox& box) {
+    if (heldNotices && box.buttons.size() <= 1) {
+        heldNotices->push_back(box);
+        return box.buttons.empty() ? MBR_PROCEED : box.buttons.front().result;
+    }
     MakeRoomForBox();
     if (currentPrompter) return currentPrompter->RunMessageDialog(box);
     PrintMessage(box.body);
@@ -84,7 +103,7 @@ void ShowMessage(MessageId title, MessageId text) {
 }
 
 void ShowMessageText(MessageId title, std::string_view text) {
-    ShowMessageBox(Question(title, text, {kOk}, MessageBox::kNoButton));
+    ShowMessageBox(Question(title, text, {kOk}, 0));
 }
 
 void ShowSystemMessage(std::string_view text) {

@@ -90,6 +90,25 @@ int ShowMessageBox(const MessageBox& box);
 void ShowMessage(MessageId title, MessageId text);
 void ShowMessageText(MessageId title, std::string_view text);
 
+/// While it lives, notices (boxes of one button or none) are kept and not shown, and questions are asked as
+/// ever: for a step whose own failure has one true box, which takes the place of what its parts would say.
+class HeldNotices {
+public:
+    HeldNotices();
+    /// Drops what is still held.
+    ~HeldNotices();
+    HeldNotices(const HeldNotices&) = delete;
+    HeldNotices& operator=(const HeldNotices&) = delete;
+
+    /// Ends the hold, and shows what was held, in its order.
+    void Release();
+
+private:
+    std::vector<MessageBox> held_;
+    std::vector<MessageBox>* outer_;
+    bool holding_ = true;
+};
+
 /// For the start-up and for fatal errors: a plain box under the program's name.
 void ShowSystemMessage(std::string_view text);
 

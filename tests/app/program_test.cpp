@@ -15,6 +15,7 @@
 #include "tests/support/driver/driver.h"
 #include "tests/support/driver/screen_reader.h"
 #include "tests/support/process.h"
+#include "tests/support/whole_database.h"
 #include "ui/controls/button.h"
 #include "ui/modal_window.h"
 
@@ -286,6 +287,20 @@ TEST(Program, HasADatabaseAfterARecoveryCutShortIsNotTriedAgain) {
     AddPerson("Ada", "Lind");
     app.Restart();
     EXPECT_EQ(Store().names.Count(), 1);
+}
+
+// The settings of a restore that waits to be moved in are on their way: the exit would mix its own into files
+// that the next start replaces, or puts back.
+TEST(Program, SavesNoSettingsAtExitWhileARestoreWaits) {
+    Driver app;
+    const fs::path committed = DataDirectory() / "RESTORE.NEW";
+    fs::create_directory(committed);
+    fs::copy_file(DataDirectory() / "SETTINGS.DAT", committed / "SETTINGS.DAT");
+    MarkAsCommitted(committed);
+    const std::string settings = ReadFile(DataDirectory() / "SETTINGS.DAT");
+    Config().settings.companyName = "Edited";
+    app.Exit();
+    EXPECT_EQ(ReadFile(DataDirectory() / "SETTINGS.DAT"), settings);
 }
 
 TEST(Program, ASecondStartBringsTheFirstToTheFront) {

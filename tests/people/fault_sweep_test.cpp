@@ -29,11 +29,14 @@ namespace fs = std::filesystem;
 
 constexpr int kImportedPeople = 20;
 
-/// What the program said of the operation.
-enum class Outcome : std::uint8_t { Done, Later, Either, None };
+/// What the program said of the operation. `Finish`: the next start moves the rest of it in, and says so.
+enum class Outcome : std::uint8_t { Done, Later, Finish, Either, None };
 
-const std::map<std::string, Outcome> kOutcomes{
-    {"DONE", Outcome::Done}, {"LATER", Outcome::Later}, {"EITHER", Outcome::Either}, {"NONE", Outcome::None}};
+const std::map<std::string, Outcome> kOutcomes{{"DONE", Outcome::Done},
+                                               {"LATER", Outcome::Later},
+                                               {"FINISH", Outcome::Finish},
+                                               {"EITHER", Outcome::Either},
+                                               {"NONE", Outcome::None}};
 
 std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
@@ -121,6 +124,16 @@ void ExpectOnlyTheInjectedError(const ScriptedPrompter& prompter) {
     }
 }
 
+/// A box that says that the restore was made is the only word of it: no other box says that nothing changed.
+void ExpectOneWordOfAMadeRestore(const ScriptedPrompter& prompter) {
+    if (!WasShown(prompter, FirstLine(MessageText(Msg::RestoredNotOpened, ""))) &&
+        !WasShown(prompter, FirstLine(MessageText(Msg::RestoredOpenedForReading, "", "", "", ""))))
+        return;
+    for (const char* untrue : {"nothing was changed", "was not made", "put back as they were", "not restored",
+                               "Nothing has been changed"})
+        EXPECT_FALSE(WasShown(prompter, untrue)) << "the restore was made, but a box said: " << untrue;
+}
+
 /// Runs in the child: the operation on the parent's data, and what the user was told of it.
 TEST(DISABLED_FaultSweepChild, Runs) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -136,14 +149,20 @@ TEST(DISABLED_FaultSweepChild, Runs) {
                             environment.prompter);
     });
     EXPECT_TRUE(raised == ERR_NONE || AlreadyShown(raised) == raised) << raised;
-    if (WasShown(environment.prompter, Msg::ReplaceCutShort)) {
-        EXPECT_NE(raised, ERR_NONE) << "went on with data that are half moved in";
+    const bool finishedLater = WasShown(environment.prompter, Msg::ReplaceCutShort) ||
+                               WasShown(environment.prompter, Msg::ReplaceNotWithdrawn);
+    if (finishedLater) {
+        EXPECT_NE(raised, ERR_NONE) << "went on with data that the next start replaces";
     }
+    ExpectOneWordOfAMadeRestore(environment.prompter);
+    // What the user can act on is the file of the data folder, not where the program set it aside.
+    EXPECT_FALSE(WasShown(environment.prompter, "RESTORE.OLD/"));
     const char* outcome = "NONE";
     if (WasShown(environment.prompter, Msg::ChangeUnsettled)) {
         outcome = "EITHER";
+    } else if (finishedLater) {
+        outcome = "FINISH";
     } else if (WasShown(environment.prompter, Msg::ChangeUnfinished) ||
-               WasShown(environment.prompter, Msg::ReplaceCutShort) ||
                WasShown(environment.prompter, FirstLine(MessageText(Msg::RestoredNotOpened, "")))) {
         outcome = "LATER";
     } else if (done) {
@@ -210,17 +229,20 @@ protected:
     void Check(const std::string& operation, const Fault& fault, const ChildRun& run, const Snapshot& after) {
         const std::string where = operation + " with call " + std::to_string(fault.at) +
                                   (fault.armOn.empty() ? "" : " after " + fault.armOn) + " failing with " +
-                                  fault.error;
+                                  fault.error + (fault.sticky ? " from then on" : "");
         ASSERT_EQ(run.exitCode, 0) << where << "\n" << run.output;
         // The outcome, after a line that says whether a check was promised.
         const bool checkPromised = run.lines.size() == 2 && run.lines.front() == "CHECK";
-        ASSERT_TRUE(run.lines.size() == 1 || checkPromised) << where;
+        ASSERT_TRUE(run.lines.size() == 1 || checkPromised) << where << "\n" << run.output;
         const Outcome outcome = kOutcomes.at(run.lines.back());
         SetDataDirectory(data);
         prompter.boxes.clear();
         ASSERT_EQ(RaisedBy(Restart), ERR_NONE) << where;
         if (fault.error != "EIO") {
-            EXPECT_TRUE(prompter.boxes.empty()) << where << ": a refusal is no damage";
+            // Only what the start completed of the operation may be said.
+            EXPECT_TRUE(std::ranges::all_of(
+                prompter.boxes, [](const MessageBox& box) { return box.title == Msg::StartCompletedTitle; }))
+                << where << ": a refusal is no damage";
         }
         if (checkPromised) {
             EXPECT_TRUE(std::ranges::any_of(prompter.boxes,
@@ -255,6 +277,14 @@ protected:
         }
         for (const char* left : {"COMMIT.MRK", "RESTORE.NEW", "RESTORE.TMP", "RESTORE.OLD"})
             EXPECT_FALSE(fs::exists(data / left)) << where << ": " << left;
+        // A restore moves in the database's own files and nothing else.
+        for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+            if (operation != "restore") break;
+            const std::string name = entry.path().filename();
+            EXPECT_TRUE(name == "SETTINGS.DAT" || name == "COUNTED.DAT" ||
+                        (IsTableFile(name) && name.size() == name.find('.') + 4))
+                << where << ": " << name << " is no file of the database";
+        }
         EXPECT_EQ(Config().settings.databaseState, DBSTATE_NORMAL) << where;
         EXPECT_TRUE(HoursAgreeWithShifts()) << where;
 
@@ -267,9 +297,18 @@ protected:
             }
             return;
         }
+        if (outcome == Outcome::Finish) {
+            EXPECT_TRUE(std::ranges::any_of(prompter.boxes,
+                                            [](const MessageBox& box) {
+                                                return box.title == Msg::StartCompletedTitle &&
+                                                       box.body == MessageText(Msg::RestoreCompleted);
+                                            }))
+                << where << ": the start did not say that it completed the restore";
+        }
         switch (outcome) {
             case Outcome::Done:
-            case Outcome::Later: EXPECT_TRUE(DatabaseIs(after)) << where; break;
+            case Outcome::Later:
+            case Outcome::Finish: EXPECT_TRUE(DatabaseIs(after)) << where; break;
             case Outcome::Either: EXPECT_TRUE(!changed || DatabaseIs(after)) << where; break;
             case Outcome::None: EXPECT_FALSE(changed) << where; break;
         }
@@ -331,6 +370,19 @@ protected:
             for (const char* error : {"EIO", "EROFS"})
                 faults.push_back(
                     {.calls = kEveryCall, .at = at, .error = error, .sticky = true, .armOn = installed});
+        }
+
+        // A restore, from the mark that its commit writes last before it names its folder, to its end: every
+        // call of its first steps fails once, for good, or is refused; then one in four (a file's move takes
+        // three calls, so each kind of call is met) and one in eight.
+        const std::string kMarked = "STAGED.MRK";
+        const ChildRun committed = Run(operation, {.calls = kEveryCall, .armOn = kMarked});
+        constexpr long kFirstSteps = 30;
+        for (long at = 1; at <= committed.calls; at += at < kFirstSteps ? 1 : 4) {
+            faults.push_back({.calls = kEveryCall, .at = at, .armOn = kMarked});
+            faults.push_back({.calls = kEveryCall, .at = at, .sticky = true, .armOn = kMarked});
+            if (at < kFirstSteps || at % 8 == 0)
+                faults.push_back({.calls = kEveryCall, .at = at, .error = "EACCES", .armOn = kMarked});
         }
 
         for (const Fault& fault : faults) {

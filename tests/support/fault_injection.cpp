@@ -55,8 +55,14 @@ void UnderFault(const std::function<void()>& action) {
     const auto arm = reinterpret_cast<Switch>(dlsym(RTLD_DEFAULT, "hv_fault_arm"));
     const auto disarm = reinterpret_cast<long (*)()>(dlsym(RTLD_DEFAULT, "hv_fault_disarm"));
     if (arm && !std::getenv("HV_FAULT_ARM_ON")) arm();
+    // What the test says afterwards must not fail in its place, even when the action raised.
+    struct Disarm {
+        long (*disarm)();
+        ~Disarm() {
+            if (disarm) disarm();
+        }
+    } const disarmAfter{disarm};
     action();
-    if (disarm) disarm();
 }
 
 }  // namespace hv::test

@@ -146,6 +146,18 @@ void LeaveDatabase(int version, int state) {
     SaveSettingsFile(Config());
 }
 
+void MarkAsCommitted(const std::filesystem::path& folder, std::vector<std::string> names) {
+    if (names.empty())
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
+            if (const std::string name = entry.path().filename();
+                !name.ends_with("-journal") &&
+                (IsTableFile(name) || name == "SETTINGS.DAT" || name == "PREF.DAT" || name == "COUNTED.DAT"))
+                names.push_back(name);
+    std::string mark = "Halvora Deluxe staged database\n";
+    for (const std::string& name : names) mark += name + "\n";
+    WriteFile(folder / "STAGED.MRK", mark);
+}
+
 void OverwriteBytes(const std::filesystem::path& file, std::size_t position, std::size_t count) {
     WriteFile(file, ReadFile(file).replace(position, count, count, '\xAA'));
 }

@@ -27,6 +27,10 @@ bool RestoreFrom(const std::filesystem::path& path, ScriptedPrompter& prompter);
 /// Closes the database and leaves these settings for the next start.
 void LeaveDatabase(int version, int state);
 
+/// Writes into `folder` the mark with which a restore's commit lists the files that a start moves in, as the
+/// commit writes it: those of `names`, or else the database's files that are in the folder now.
+void MarkAsCommitted(const std::filesystem::path& folder, std::vector<std::string> names = {});
+
 void OverwriteBytes(const std::filesystem::path& file, std::size_t position, std::size_t count);
 
 }  // namespace hv::test

@@ -102,7 +102,7 @@ bool RestoreDatabase(const TBackupFile& backup, TProgressDialog& progress) {
         if (wasOpen) OpenDatabase();
         if (error.Class() == ERR_OUT_OF_MEMORY) throw;
         ReportBackupError(error, backup.Path());
-        ShowMessage(Msg::TableErrorTitle, Msg::RestoreFailed);
+        ShowMessage(Msg::RestoreTitle, Msg::RestoreFailed);
         if (wasOpen) TellTablesOpenedForReading();
         return false;
     }
@@ -118,10 +118,12 @@ bool RestoreDatabase(const TBackupFile& backup, TProgressDialog& progress) {
     // Every file is in place: the restore is made, whatever fails from here on.
     const std::string path = os::PathText(backup.Path());
     try {
+        // What a table would say of a change that failed is not true of the restore, which is made.
+        HeldNotices held;
         OpenDatabase();
+        held.Release();
     } catch (const THVError& error) {
         if (error.Class() == ERR_OUT_OF_MEMORY) throw;
-        if (!error.WasShown()) ReportError(error);
         ShowMessageText(Msg::RestoreTitle, MessageText(Msg::RestoredNotOpened, path));
         RaiseError(AlreadyShown(error.Code()));
     }

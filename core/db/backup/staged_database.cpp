@@ -1,12 +1,14 @@
 #include "core/db/backup/staged_database.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "core/db/counting_stamp.h"
 #include "core/db/database.h"
 #include "core/db/tables/isam_library.h"
+#include "core/db/tables/table_definition.h"
 #include "core/db/tables/table_layer.h"
 #include "core/services/directories.h"
 #include "core/services/hv_file.h"
@@ -38,22 +40,83 @@ fs::path SetAsideFolder() {
     return DataDirectory() / "RESTORE.OLD";
 }
 
-/// Whether a staged database may have a file of that name: a table's or its journal's, the settings', the
-/// preferences', the stamp's, or the marker of a batch. Nothing else is ever moved in.
+/// Written last into a database in the making, before its folder is named as committed: the names of the
+/// files that are to be moved in, one a line, after this first line. A folder without it is not the
+/// program's.
+constexpr std::string_view kMarkFile = "STAGED.MRK";
+constexpr std::string_view kMarkHeading = "Halvora Deluxe staged database";
+
+/// Whether a staged database may have a file of that name to move in: a table's or its journal's, the
+/// settings', the preferences', the stamp's, or the marker of a batch. Nothing else is ever moved in.
 bool IsStagedName(const std::string& name) {
-    return IsTableFile(name) || name == kSettingsFile || name == kPrefsFile || name == kCountingStampFile ||
+    const auto isTable = [](std::string_view file) {
+        return std::ranges::any_of(kTableKinds, [&](TableKind kind) {
+            const std::string table = DefinitionOf(kind).name;
+            return file == table + ".DAT" || file == table + ".IDX";
+        });
+    };
+    constexpr std::string_view kJournal = "-journal";
+    return isTable(name) ||
+           (name.ends_with(kJournal) && isTable(name.substr(0, name.size() - kJournal.size()))) ||
+           name == kSettingsFile || name == kPrefsFile || name == kCountingStampFile ||
            name == isam::kCommitMarkerFile;
 }
 
-/// Whether the program may have left a file of that name in a staging folder: one of the database's, or one
-/// that it was writing when it was cut short.
+/// Whether the program may have left a file of that name in a staging folder: one of the database's, its
+/// mark, or one that it was writing when it was cut short.
 bool IsOurs(const std::string& name) {
-    return IsStagedName(name) || name.ends_with(kTemporaryEnding);
+    return IsStagedName(name) || name == kMarkFile || IsTableFile(name) || name.ends_with(kTemporaryEnding);
 }
 
-/// The database's files in a staging folder: plain files of this user's, of the names that it writes. None
-/// unless the folder is a real folder of this user's.
-std::vector<fs::path> StagedFiles(const fs::path& folder) {
+/// The names that the mark in a folder lists; nothing when there is no sound mark of the program's own.
+std::optional<std::vector<std::string>> ReadMark(const fs::path& folder) {
+    // Far more than the names of every file of the database.
+    constexpr std::uintmax_t kLongestMark = 16384;
+    const fs::path path = folder / kMarkFile;
+    if (!os::IsOwnFolder(folder) || !os::IsOwnPlainFile(path)) return std::nullopt;
+    std::error_code error;
+    if (fs::file_size(path, error) > kLongestMark || error) return std::nullopt;
+    THVFile file(path, FileErrors::Quiet);
+    if (!file.Open(FileMode::Read)) return std::nullopt;
+    const auto heading = file.ReadLine();
+    if (!heading || *heading != std::string(kMarkHeading) + "\n") return std::nullopt;
+    std::vector<std::string> names;
+    while (auto line = file.ReadLine()) {
+        if (!line->ends_with('\n')) return std::nullopt;
+        line->pop_back();
+        if (!IsStagedName(*line)) return std::nullopt;
+        names.push_back(*line);
+    }
+    if (file.LastError() != ERR_NONE) return std::nullopt;
+    return names;
+}
+
+/// Lists the files of the database in the making, and makes it one that a start may move in.
+void WriteMark(const fs::path& folder) {
+    std::string text = std::string(kMarkHeading) + "\n";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        if (const std::string name = entry.path().filename();
+            IsStagedName(name) && os::IsOwnPlainFile(entry.path()))
+            text += name + "\n";
+    if (error) THVFile(folder).SetError(FILE_ERR_READ);
+    THVFile mark(folder / kMarkFile);
+    mark.Open(FileMode::Replace);
+    mark.Write(text);
+    mark.Commit();
+}
+
+/// The database's files in a staging folder that its mark lists: plain files of this user's. None unless
+/// the folder is a real folder of this user's with a mark.
+std::vector<fs::path> StagedFiles(const fs::path& folder, const std::vector<std::string>& names) {
+    std::vector<fs::path> files;
+    for (const std::string& name : names)
+        if (os::IsOwnPlainFile(folder / name)) files.push_back(folder / name);
+    return files;
+}
+
+/// The database's files that were set aside, of the names that it writes.
+std::vector<fs::path> SetAsideFiles(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code error;
     if (!os::IsOwnFolder(folder)) return files;
@@ -71,8 +134,10 @@ void RemoveStaging(const fs::path& folder) {
     const std::vector<fs::path> entries{fs::directory_iterator(folder, error), {}};
     for (const fs::path& entry : entries) {
         const std::string name = entry.filename();
-        if (IsOurs(name) && !os::RemoveOwnFile(entry)) return;
+        if (name != kMarkFile && IsOurs(name) && !os::RemoveOwnFile(entry)) return;
     }
+    // Without its mark the folder is no longer taken for the program's, so the mark goes last.
+    if (os::IsOwnPlainFile(folder / kMarkFile) && !os::RemoveOwnFile(folder / kMarkFile)) return;
     fs::remove(folder, error);
 }
 
@@ -91,7 +156,8 @@ void NoteStrangers() {
     for (const fs::path& folder : {UnfinishedFolder(), CommittedFolder(), SetAsideFolder()}) {
         std::error_code error;
         if (!fs::exists(fs::symlink_status(folder, error))) continue;
-        if (!os::IsOwnFolder(folder)) {
+        // A folder at the committed name that no commit marked is not used as a whole.
+        if (!os::IsOwnFolder(folder) || (folder == CommittedFolder() && !ReadMark(folder))) {
             add(folder);
             continue;
         }
@@ -126,63 +192,90 @@ std::optional<tWriteRefusal> FindRefusalIn(const fs::path& folder) {
     RaiseError(AlreadyShown(FILE_ERR_WRITE));
 }
 
-void Rename(const fs::path& from, const fs::path& to) {
+/// A failure is named by `named`: the file of the data folder that the move is about.
+void Rename(const fs::path& from, const fs::path& to, const fs::path& named) {
     std::error_code error;
     fs::rename(from, to, error);
-    if (error) throw tWriteRefusal{to, error.value()};
+    if (error) throw tWriteRefusal{named, error.value()};
 }
 
-/// Takes a committed database back, as if it had never been committed.
-void Withdraw() {
+void SyncFolder(const fs::path& folder) {
+    if (!os::SyncToDisk(folder)) throw tWriteRefusal{folder, errno};
+}
+
+/// Takes a committed database back, as if it had never been committed. False when it is still there under
+/// the committed name, so that the next start would move it in.
+[[nodiscard]] bool Withdraw() {
     std::error_code ignored;
+    RemoveUnfinished();
     if (!fs::exists(fs::symlink_status(UnfinishedFolder(), ignored)))
         fs::rename(CommittedFolder(), UnfinishedFolder(), ignored);
+    if (fs::exists(fs::symlink_status(CommittedFolder(), ignored))) return false;
+    os::SyncToDisk(DataDirectory());
     RemoveUnfinished();
     RemoveSetAside();
-}
-
-/// Moves the new files that are in place back, and the files that they replaced back into their place.
-void PutBack(const std::vector<std::string>& moved) {
-    for (const std::string& name : moved) Rename(TargetOf(name), CommittedFolder() / name);
-    for (const fs::path& file : StagedFiles(SetAsideFolder())) Rename(file, TargetOf(file.filename()));
-    os::SyncToDisk(DataDirectory());
-}
-
-void MoveIn(const std::vector<fs::path>& files) {
-    std::vector<std::string> moved;
-    try {
-        for (const fs::path& file : files) {
-            const std::string name = file.filename();
-            if (name == kPrefsFile) continue;
-            const fs::path target = TargetOf(name);
-            // A journal that a crash left to the old file would be played into the new one.
-            std::error_code error;
-            fs::remove(DataDirectory() / (name + "-journal"), error);
-            if (fs::exists(target, error) && !fs::exists(SetAsideFolder() / name, error))
-                Rename(target, SetAsideFolder() / name);
-            Rename(file, target);
-            moved.push_back(name);
-        }
-    } catch (const tWriteRefusal& refusal) {
-        try {
-            PutBack(moved);
-        } catch (const tWriteRefusal&) {
-            Refuse(Msg::ReplaceCutShort, refusal);
-        }
-        Withdraw();
-        Refuse(IsRefusal(refusal.systemError) ? Msg::ReplaceRefusedPutBack : Msg::ReplaceFailedPutBack,
-               refusal);
-    }
+    return true;
 }
 
 /// The files that an earlier move, cut short, set aside and moved the new ones in for.
 std::vector<std::string> MovedBefore() {
     std::vector<std::string> moved;
     std::error_code error;
-    for (const fs::path& file : StagedFiles(SetAsideFolder()))
+    for (const fs::path& file : SetAsideFiles(SetAsideFolder()))
         if (const std::string name = file.filename(); fs::exists(TargetOf(name), error))
             moved.push_back(name);
     return moved;
+}
+
+/// Moves the new files that are in place back, those that this move moved and those that an earlier one set
+/// the old ones aside for, and the files that they replaced back into their place.
+void PutBack(std::vector<std::string> moved) {
+    std::ranges::copy(MovedBefore(), std::back_inserter(moved));
+    std::error_code error;
+    for (const std::string& name : moved)
+        if (!fs::exists(CommittedFolder() / name, error))
+            Rename(TargetOf(name), CommittedFolder() / name, TargetOf(name));
+    for (const fs::path& file : SetAsideFiles(SetAsideFolder()))
+        Rename(file, TargetOf(file.filename()), TargetOf(file.filename()));
+    os::SyncToDisk(DataDirectory());
+}
+
+/// Puts back what a move changed, and drops the committed database; then tells and raises. What cannot be put
+/// back, or a database that cannot be dropped, is told as what the next start does.
+[[noreturn]] void GiveUp(const std::vector<std::string>& moved, const tWriteRefusal& refusal,
+                         MessageFormat<'s', 's'> text) {
+    try {
+        PutBack(moved);
+    } catch (const tWriteRefusal&) {
+        Refuse(Msg::ReplaceCutShort, refusal);
+    }
+    if (!Withdraw()) Refuse(Msg::ReplaceNotWithdrawn, refusal);
+    Refuse(text, refusal);
+}
+
+void MoveIn(const std::vector<fs::path>& files) {
+    std::vector<std::string> moved;
+    try {
+        // The committed name must be on the disk before any file that it holds is moved.
+        SyncFolder(DataDirectory());
+        std::error_code error;
+        fs::create_directory(SetAsideFolder(), error);
+        if (error) throw tWriteRefusal{SetAsideFolder(), error.value()};
+        for (const fs::path& file : files) {
+            const std::string name = file.filename();
+            if (name == kPrefsFile) continue;
+            const fs::path target = TargetOf(name);
+            // A journal that a crash left to the old file would be played into the new one.
+            fs::remove(DataDirectory() / (name + "-journal"), error);
+            if (fs::exists(target, error) && !fs::exists(SetAsideFolder() / name, error))
+                Rename(target, SetAsideFolder() / name, target);
+            Rename(file, target, target);
+            moved.push_back(name);
+        }
+    } catch (const tWriteRefusal& refusal) {
+        GiveUp(moved, refusal,
+               IsRefusal(refusal.systemError) ? Msg::ReplaceRefusedPutBack : Msg::ReplaceFailedPutBack);
+    }
 }
 
 /// Whether all the data files of a committed database are in their place.
@@ -190,10 +283,16 @@ bool AreAllMovedIn(const std::vector<fs::path>& files) {
     return std::ranges::all_of(files, [](const fs::path& file) { return file.filename() == kPrefsFile; });
 }
 
-/// Nothing when no committed database waits: when there is no real folder of this user's for it.
+/// What a committed database lists, when one waits: a real folder of this user's under the committed name,
+/// with the mark that its commit wrote.
+std::optional<std::vector<std::string>> StagedNames() {
+    return ReadMark(CommittedFolder());
+}
+
 std::optional<std::vector<fs::path>> FilesToMoveIn() {
-    if (!os::IsOwnFolder(CommittedFolder())) return std::nullopt;
-    return StagedFiles(CommittedFolder());
+    const auto names = StagedNames();
+    if (!names) return std::nullopt;
+    return StagedFiles(CommittedFolder(), *names);
 }
 
 }  // namespace
@@ -219,12 +318,13 @@ TStagedDatabase::~TStagedDatabase() {
 
 void TStagedDatabase::Commit() {
     EndRecordManager();
+    RefuseIfTaken(CommittedFolder());
     SavePrefsFile(Config(), UnfinishedFolder());
     SaveSettingsFile(Config(), UnfinishedFolder());
     SaveCountingStamp(UnfinishedFolder());
+    WriteMark(UnfinishedFolder());
     RemoveSetAside();
     RefuseIfTaken(SetAsideFolder());
-    RefuseIfTaken(CommittedFolder());
     MoveFile(UnfinishedFolder(), CommittedFolder());
     committed_ = true;
 }
@@ -234,29 +334,32 @@ bool IsStagedDatabasePending() {
     return files && !AreAllMovedIn(*files);
 }
 
+bool IsStagedDatabaseWaiting() {
+    return StagedNames().has_value();
+}
+
 void SettleStagedDatabase() {
     RemoveUnfinished();
+    // An end cut short between the removal of the mark and of its folder leaves nothing to use or name.
+    std::error_code error;
+    if (os::IsOwnFolder(CommittedFolder()) && fs::is_empty(CommittedFolder(), error))
+        fs::remove(CommittedFolder(), error);
     NoteStrangers();
-    const auto staged = FilesToMoveIn();
-    if (!staged) return RemoveSetAside();
-    const std::vector<fs::path>& files = *staged;
-    const bool moveEnded = AreAllMovedIn(files);
-
-    std::optional<tWriteRefusal> refusal = moveEnded ? std::nullopt : FindWriteRefusal();
-    if (!refusal && !moveEnded) refusal = FindRefusalIn(CommittedFolder());
-    if (refusal) {
-        // What an earlier move changed goes back first, or the old files would be left in pieces.
-        try {
-            PutBack(MovedBefore());
-        } catch (const tWriteRefusal&) {
-            Refuse(Msg::ReplaceCutShort, *refusal);
-        }
-        Withdraw();
-        Refuse(Msg::CannotReplaceData, *refusal);
+    const auto names = StagedNames();
+    if (!names) {
+        // Files set aside beside a folder that the program did not mark are not its own to remove either.
+        if (!fs::exists(fs::symlink_status(CommittedFolder(), error))) RemoveSetAside();
+        return;
     }
-    os::SyncToDisk(DataDirectory());
-    MakeFolder(SetAsideFolder());
-    MoveIn(files);
+    const std::vector<fs::path> files = StagedFiles(CommittedFolder(), *names);
+    if (!AreAllMovedIn(files)) {
+        std::optional<tWriteRefusal> refusal = FindWriteRefusal();
+        if (!refusal) refusal = FindRefusalIn(CommittedFolder());
+        // What an earlier move changed goes back first, or the old files would be left in pieces.
+        if (refusal) GiveUp({}, *refusal, Msg::CannotReplaceData);
+        if (!os::IsOwnFolder(SetAsideFolder())) RefuseIfTaken(SetAsideFolder());
+        MoveIn(files);
+    }
     if (os::IsOwnPlainFile(CommittedFolder() / kPrefsFile)) InstallPrefs(CommittedFolder() / kPrefsFile);
     os::SyncToDisk(DataDirectory());
     RemoveSetAside();

@@ -28,15 +28,21 @@ private:
     bool committed_ = false;
 };
 
-/// Moves a committed database into its place, and removes what is left of one that was not committed.
+/// Moves a committed database into its place, and removes what is left of one that was not committed. A
+/// folder at the committed name that no commit marked, and what stands beside it, is named in the start's
+/// notice and left as it is.
 ///
 /// It first makes sure that every file can be replaced. When one cannot, or a move fails, the files that it
 /// replaced are put back and the new database is dropped; the user is told, and the error raised as shown.
-/// Only if even that fails is the rest left for the next start to move in.
+/// Only if even that fails is the rest left for the next start to move in, and the user told so.
 void SettleStagedDatabase();
 
 /// True while a committed database waits to be moved in: its files and the present ones are then mixed, and
 /// nothing may use them until `SettleStagedDatabase` has ended.
 bool IsStagedDatabasePending();
+
+/// True while a committed database waits to be settled, even once all its tables are in place: a start
+/// that settles it completes a change that an earlier run began.
+bool IsStagedDatabaseWaiting();
 
 }  // namespace hv

@@ -313,7 +313,8 @@ TEST_F(Backup, ADamagedFileIsRefusedAndLeavesEverythingAsItWas) {
         SCOPED_TRACE(damage.what);
         EXPECT_FALSE(RestoreBytes(damage.bytes));
         std::vector<MessageId> titles = prompter.TakeTitles();
-        if (titles.back() == Msg::TableErrorTitle) titles.pop_back();  // "The backup was not restored."
+        if (titles.size() > 1 && titles.back() == Msg::RestoreTitle)
+            titles.pop_back();  // "The backup was not restored."
         EXPECT_EQ(titles.back(), damage.title);
         EXPECT_EQ(WeekStartDay(), 1);
         EXPECT_EQ(Store().names.Count(), 3);

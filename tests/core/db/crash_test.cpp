@@ -220,19 +220,35 @@ TEST_F(Crash, InTheLastStepOfARestoreIsFinishedByTheNextStart) {
     FillEveryTable();
     const Snapshot restored = TakeSnapshot();
     CloseDatabase();
+    fs::copy(temp / "data", temp / "restored");
     const fs::path directory = temp / "other";
     SetDataDirectory(directory);
     Restart();
     CloseDatabase();
+    const fs::path committed = directory / "RESTORE.NEW";
+    const fs::path old = directory / "RESTORE.OLD";
 
-    // One file has been moved already.
-    fs::rename(temp / "data", directory / "RESTORE.NEW");
-    fs::rename(directory / "RESTORE.NEW" / "SHIFT.DAT", directory / "SHIFT.DAT");
-    Restart();
-    EXPECT_TRUE(DatabaseIs(restored));
-    EXPECT_FALSE(fs::exists(directory / "RESTORE.NEW"));
-    ASSERT_EQ(prompter.boxes.size(), 1U);
-    EXPECT_EQ(prompter.boxes[0].body, MessageText(Msg::RestoreCompleted));
+    // One file has been moved already, or all but the preferences, which come last.
+    for (const bool all : {false, true}) {
+        fs::remove_all(committed);
+        fs::copy(temp / "restored", committed);
+        MarkAsCommitted(committed);
+        fs::create_directory(old);
+        for (const fs::directory_entry& entry : fs::directory_iterator(committed)) {
+            const std::string name = entry.path().filename();
+            if (name == "STAGED.MRK" || name == "PREF.DAT" || (!all && name != "SHIFT.DAT")) continue;
+            if (fs::exists(directory / name)) fs::rename(directory / name, old / name);
+            fs::rename(entry.path(), directory / name);
+        }
+        prompter.boxes.clear();
+        Restart();
+        EXPECT_TRUE(DatabaseIs(restored)) << all;
+        EXPECT_FALSE(fs::exists(committed)) << all;
+        EXPECT_FALSE(fs::exists(old)) << all;
+        ASSERT_EQ(prompter.boxes.size(), 1U) << all;
+        EXPECT_EQ(prompter.boxes[0].body, MessageText(Msg::RestoreCompleted)) << all;
+        CloseDatabase();
+    }
 }
 
 TEST_F(Crash, InAConversionLosesNothing) {

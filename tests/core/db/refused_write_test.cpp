@@ -212,6 +212,7 @@ protected:
         fs::create_directories(committed);
         fs::create_directories(old);
         for (const std::string& name : AllNew()) fs::copy_file(temp / "newer" / name, committed / name);
+        MarkAsCommitted(committed);
         for (const std::string& name : setAside)
             if (fs::exists(DataDirectory() / name)) fs::rename(DataDirectory() / name, old / name);
         for (const std::string& name : movedIn) fs::rename(committed / name, DataDirectory() / name);

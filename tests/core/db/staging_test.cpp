@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 
 #include "core/db/database.h"
 #include "core/services/directories.h"
 #include "core/services/startup_notices.h"
 #include "tests/support/whole_database.h"
+#include "texts/backup.h"
 #include "texts/startup.h"
 
 namespace hv::test {
@@ -90,6 +92,8 @@ TEST_F(Staging, ALinkAtOneOfItsFoldersIsNeitherFollowedNorRemoved) {
         EXPECT_THAT(Bodies(), Contains(AllOf(HasSubstr("needs a folder of its own at\n" + link.string()),
                                              HasSubstr("Nothing has been changed."))))
             << name;
+        ASSERT_FALSE(prompter.boxes.empty());
+        EXPECT_EQ(prompter.boxes.back().title, Msg::RestoreTitle) << name;
         EXPECT_TRUE(DatabaseIs(before)) << name;
         EXPECT_EQ(Contents(elsewhere), elsewhereHolds) << name;
 
@@ -104,7 +108,10 @@ TEST_F(Staging, ALinkAtOneOfItsFoldersIsNeitherFollowedNorRemoved) {
 // of the database with it.
 TEST_F(Staging, AWaitingRestoreTakesOnlyItsOwnFilesAndNoLinkForItsFolder) {
     fs::copy(temp / "newer", committed);
+    MarkAsCommitted(committed);
     WriteFile(committed / "letter.txt", "Dear Madam");
+    // What a journal that failed left beside a table is no file of the database.
+    WriteFile(committed / "NAME.DAT-mj0A1B2C3D", "stray");
     // What a restore that was cut short left of its own goes without a word.
     const fs::path unfinished = DataDirectory() / "RESTORE.TMP";
     fs::create_directory(unfinished);
@@ -122,11 +129,111 @@ TEST_F(Staging, AWaitingRestoreTakesOnlyItsOwnFilesAndNoLinkForItsFolder) {
     Restart();
     EXPECT_TRUE(DatabaseIs(newer));
     EXPECT_FALSE(fs::exists(DataDirectory() / "letter.txt"));
+    EXPECT_FALSE(fs::exists(DataDirectory() / "NAME.DAT-mj0A1B2C3D"));
     EXPECT_EQ(ReadFile(committed / "letter.txt"), "Dear Madam");
     EXPECT_THAT(StrangersNotice(),
                 AllOf(HasSubstr((committed / "letter.txt").string() + "\n    (a plain file)"),
                       Not(HasSubstr("RESTORE.TMP"))));
     EXPECT_FALSE(fs::exists(unfinished));
+}
+
+// A folder at the committed name that no restore's commit marked as its own is not moved in, whatever it
+// holds, and nothing in it or beside it is removed.
+TEST_F(Staging, AFolderThatNoRestoreMadeIsNamedAndLeftAsItIs) {
+    const fs::path old = DataDirectory() / "RESTORE.OLD";
+    const std::vector<std::pair<std::string, std::function<void()>>> kPlanted{
+        {"some people",
+         [&] {
+             fs::create_directory(committed);
+             fs::copy_file(temp / "newer" / "NAME.DAT", committed / "NAME.DAT");
+             WriteFile(committed / "letter.txt", "Dear Sir");
+         }},
+        {"a whole database", [&] { fs::copy(temp / "newer", committed); }},
+        {"a whole database beside one set aside",
+         [&] {
+             fs::copy(temp / "newer", committed);
+             fs::create_directory(old);
+             fs::copy_file(temp / "newer" / "NAME.DAT", old / "NAME.DAT");
+         }},
+        {"a mark of another kind",
+         [&] {
+             fs::copy(temp / "newer", committed);
+             WriteFile(committed / "STAGED.MRK", "NAME.DAT\n");
+         }},
+        {"a mark that lists another file",
+         [&] {
+             fs::copy(temp / "newer", committed);
+             MarkAsCommitted(committed, {"NAME.DAT", "letter.txt"});
+         }},
+    };
+    for (const auto& [planted, plant] : kPlanted) {
+        plant();
+        const auto holds = Contents(committed);
+        const auto setAside = fs::exists(old) ? Contents(old) : decltype(holds){};
+        ClearStartupNotices();
+        EXPECT_EQ(RaisedBy(Restart), ERR_NONE) << planted;
+        EXPECT_TRUE(DatabaseIs(before)) << planted;
+        EXPECT_TRUE(prompter.boxes.empty()) << planted;
+        EXPECT_THAT(StrangersNotice(), HasSubstr(committed.string() + "\n    (a folder)")) << planted;
+        EXPECT_EQ(Contents(committed), holds) << planted;
+        if (!setAside.empty()) {
+            EXPECT_EQ(Contents(old), setAside) << planted;
+        }
+
+        // Nor does a restore take the folder for its own.
+        EXPECT_FALSE(RestoreFrom(temp / "before.HVB", prompter)) << planted;
+        EXPECT_THAT(Bodies(), Contains(HasSubstr("needs a folder of its own at\n" + committed.string())))
+            << planted;
+        EXPECT_EQ(Contents(committed), holds) << planted;
+        EXPECT_TRUE(DatabaseIs(before)) << planted;
+
+        CloseDatabase();
+        fs::remove_all(committed);
+        fs::remove_all(old);
+        prompter.boxes.clear();
+    }
+}
+
+/// Leaves, while the restore builds its copy, what a journal that failed leaves beside a table.
+class StrayPlanter : public ScriptedPrompter {
+public:
+    explicit StrayPlanter(fs::path file) : file_(std::move(file)) {}
+
+    std::unique_ptr<ProgressBox> MakeProgressBox(MessageId, std::string_view, bool) override {
+        struct Planting : ProgressBox {
+            explicit Planting(StrayPlanter& planter) : planter(planter) {}
+            void Start() override {}
+            void Update(double, std::string_view) override {
+                const fs::path& file = planter.file_;
+                if (!fs::is_directory(file.parent_path()) || fs::exists(file)) return;
+                WriteFile(file, "stray");
+                planter.planted = true;
+            }
+            bool Cancelled() const override { return false; }
+            StrayPlanter& planter;
+        };
+        return std::make_unique<Planting>(*this);
+    }
+
+    bool planted = false;
+
+private:
+    fs::path file_;
+};
+
+// What else the program leaves while it builds a copy is not moved in with it.
+TEST_F(Staging, ARestoreMovesInOnlyTheDatabasesOwnFiles) {
+    StrayPlanter planter(DataDirectory() / "RESTORE.TMP" / "NAME.DAT-mj0A1B2C3D");
+    const ScopedValue answers(planter.otherwise, prompter.otherwise);
+    Prompter* const former = SetPrompter(&planter);
+    Restart();
+    const bool restored = RestoreFrom(temp / "before.HVB", planter);
+    SetPrompter(former);
+    EXPECT_TRUE(restored);
+    EXPECT_TRUE(planter.planted);
+    EXPECT_FALSE(fs::exists(DataDirectory() / "NAME.DAT-mj0A1B2C3D"));
+    EXPECT_FALSE(fs::exists(committed));
+    EXPECT_TRUE(DatabaseIs(before));
 }
 
 // A file that somebody left at the name of a folder of the program's own is in the way, and is said to be.

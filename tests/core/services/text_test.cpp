@@ -63,6 +63,7 @@ TEST_F(TextTest, ADamagedTextFileNamesTheLineWhereItsNumberingBreaks) {
         {1000,
          "(line 1002)\nText 501 should end on that line, but the lines up to it hold 500 texts:\n"
          "a line is missing or extra after line 1000."},
+        // The last line.
         {2 * kMessageCount, "(line " + std::to_string(2 * kMessageCount) + ")\nThe file should hold " +
                                 std::to_string(kMessageCount) + " texts, but it holds " +
                                 std::to_string(kMessageCount - 1) + "."},

@@ -33,6 +33,10 @@ TEST_F(Boxes, KeysAndClicksGiveTheResultOfTheirButton) {
     }
     WhenWaiting([] { send::PressKey(Key::Enter); });
     EXPECT_EQ(AskProceedCancel(kTitle, "Delete?", DefaultAnswer::Cancel), MBR_CANCEL);
+    // A notice has only OK, which Escape presses too.
+    WhenWaiting([] { send::PressKey(Key::Escape); });
+    ShowMessageText(kTitle, "Done.");
+    EXPECT_EQ(TMSWDialog::Current(), nullptr);
 }
 
 TEST_F(Boxes, WithoutDefaultAndCancelOnlyAClickEndsTheBox) {

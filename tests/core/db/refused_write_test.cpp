@@ -7,6 +7,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include "commands/person_edit_cmd.h"
 #include "core/db/database.h"
 #include "core/db/store.h"
@@ -40,20 +42,30 @@ public:
     Locked& operator=(const Locked&) = delete;
 
     bool IsLocked() const { return locked_; }
+    /// Why a test that needs it is skipped.
+    std::string WhyNot() const {
+        const std::string cannot = "files cannot be locked here: ";
+        if (error_ == EPERM)
+            return cannot + "making a file immutable (chattr +i) needs root, or CAP_LINUX_IMMUTABLE";
+        return cannot + "the file system of " + file_.parent_path().string() + " has no immutable files (" +
+               std::strerror(error_) + ")";
+    }
 
 private:
-    bool Set(bool on) const {
+    bool Set(bool on) {
         const int file = open(file_.c_str(), O_RDONLY | O_CLOEXEC);
         int flags = 0;
         bool done = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
         flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
         done = done && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+        if (!done) error_ = errno;
         if (file >= 0) close(file);
         return done;
     }
 
     fs::path file_;
     bool locked_ = false;
+    int error_ = 0;
 };
 
 class RefusedWrite : public DatabaseFixture {
@@ -81,7 +93,7 @@ protected:
 
 TEST_F(RefusedWrite, IsSaidAtStartNamedWithItsReasonAndIsNoDamage) {
     const Locked locked(shifts);
-    if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+    if (!locked.IsLocked()) GTEST_SKIP() << locked.WhyNot();
     Restart();
     const std::string reason = MessageText(Msg::ReasonLockedFile, EPERM);
     EXPECT_THAT(Bodies(), testing::ElementsAre(AllOf(HasSubstr(shifts.string()), HasSubstr(reason))));
@@ -119,7 +131,7 @@ TEST_F(RefusedWrite, RefusesEveryChangeWhileAFileCannotBeWritten) {
     const std::string reason = MessageText(Msg::ReasonLockedFile, EPERM);
     {
         const Locked locked(shifts);
-        if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+        if (!locked.IsLocked()) GTEST_SKIP() << locked.WhyNot();
         Restart();
         EXPECT_THAT(Bodies(),
                     testing::ElementsAre(HasSubstr(FirstLine(MessageText(Msg::DataReadOnly, "", "")))));
@@ -177,7 +189,7 @@ TEST_F(RefusedWrite, AFileOpenedOnlyForReadingIsSaidWithItsErrorAndOpenedAgainFo
 TEST_F(RefusedWrite, KeepsARecoveryFromStartingThatCouldNotEnd) {
     LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
     const Locked locked(shifts);
-    if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+    if (!locked.IsLocked()) GTEST_SKIP() << locked.WhyNot();
     EXPECT_EQ(RaisedBy(Restart), AlreadyShown(FILE_ERR_WRITE));
     const std::vector<std::string> told = Bodies();
     ASSERT_EQ(told.size(), 1U);
@@ -238,7 +250,7 @@ TEST_F(CutShortReplacement, IsTakenBackWholeOrKeptWhenAFileIsLocked) {
         hadEnded ? Leave(AllNew(), AllNew()) : Leave(names, {});
         {
             const Locked locked(DataDirectory() / "HOURS.DAT");
-            if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+            if (!locked.IsLocked()) GTEST_SKIP() << locked.WhyNot();
             prompter.boxes.clear();
             RaisedBy(Restart);
         }
@@ -257,7 +269,7 @@ TEST_F(CutShortReplacement, StopsTheStartWhenItCanNeitherEndNorBeTakenBack) {
     Leave(names, names);
     {
         const Locked locked(DataDirectory() / "NAME.DAT");
-        if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+        if (!locked.IsLocked()) GTEST_SKIP() << locked.WhyNot();
         EXPECT_EQ(RaisedBy(Restart), AlreadyShown(FILE_ERR_WRITE));
         EXPECT_THAT(Bodies(),
                     testing::Contains(HasSubstr(FirstLine(MessageText(Msg::ReplaceCutShort, "", "")))));

@@ -209,7 +209,7 @@ TEST_F(Import, SaysWhyAFileCannotBeTaken) {
 // A change that is refused writes nothing, and leaves the assignment that was saved before as it was.
 TEST_F(Import, ThatIsRefusedKeepsNothing) {
     const Locked locked(DataDirectory() / "SHIFT.DAT");
-    if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+    if (!locked.IsLocked()) GTEST_SKIP() << locked.WhyNot();
     ImportNames("Ben,Berg,Bar");
     app.ExpectBox("SHIFT.DAT");
     ExpectNothingImported();

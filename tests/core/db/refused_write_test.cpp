@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 #include <unistd.h>
-
 #include "commands/person_edit_cmd.h"
 #include "core/db/database.h"
 #include "core/db/store.h"
@@ -53,7 +52,7 @@ protected:
 
 TEST_F(RefusedWrite, IsSaidAtStartNamedWithItsReasonAndIsNoDamage) {
     const Locked locked(shifts);
-    if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+    if (!locked.IsLocked()) GTEST_SKIP() << locked.WhyNot();
     Restart();
     const std::string reason = MessageText(Msg::ReasonLockedFile, EPERM);
     EXPECT_THAT(Bodies(), testing::ElementsAre(AllOf(HasSubstr(shifts.string()), HasSubstr(reason))));
@@ -99,7 +98,7 @@ TEST_F(RefusedWrite, RefusesEveryChangeWhileAFileCannotBeWritten) {
     for (const auto& each : cases) {
         {
             const Locked locked(each.locked);
-            if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+            if (!locked.IsLocked()) GTEST_SKIP() << locked.WhyNot();
             Restart();
             EXPECT_THAT(Bodies(),
                         testing::ElementsAre(HasSubstr(FirstLine(MessageText(Msg::DataReadOnly, "", "")))));
@@ -181,7 +180,7 @@ TEST_F(RefusedWrite, AFileOpenedOnlyForReadingIsSaidWithItsErrorAndOpenedAgainFo
 TEST_F(RefusedWrite, KeepsARecoveryFromStartingThatCouldNotEnd) {
     LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
     const Locked locked(shifts);
-    if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+    if (!locked.IsLocked()) GTEST_SKIP() << locked.WhyNot();
     EXPECT_EQ(RaisedBy(Restart), AlreadyShown(FILE_ERR_WRITE));
     const std::vector<std::string> told = Bodies();
     ASSERT_EQ(told.size(), 1U);
@@ -243,7 +242,7 @@ TEST_F(CutShortReplacement, IsTakenBackWholeOrKeptWhenAFileIsLocked) {
         hadEnded ? Leave(AllNew(), AllNew()) : Leave(names, {});
         {
             const Locked locked(DataDirectory() / "HOURS.DAT");
-            if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+            if (!locked.IsLocked()) GTEST_SKIP() << locked.WhyNot();
             prompter.boxes.clear();
             RaisedBy(Restart);
         }
@@ -262,7 +261,7 @@ TEST_F(CutShortReplacement, StopsTheStartWhenItCanNeitherEndNorBeTakenBack) {
     Leave(names, names);
     {
         const Locked locked(DataDirectory() / "NAME.DAT");
-        if (!locked.IsLocked()) GTEST_SKIP() << "files cannot be locked here";
+        if (!locked.IsLocked()) GTEST_SKIP() << locked.WhyNot();
         EXPECT_EQ(RaisedBy(Restart), AlreadyShown(FILE_ERR_WRITE));
         EXPECT_THAT(Bodies(),
                     testing::Contains(HasSubstr(FirstLine(MessageText(Msg::ReplaceCutShort, "", "")))));

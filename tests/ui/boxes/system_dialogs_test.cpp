@@ -1,3 +1,6 @@
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -128,6 +131,35 @@ TEST_F(SystemDialogs, TheDetailedListShowsSizesTypesAndDatesWhole) {
         dialog.reject();
     });
     EXPECT_EQ(AskOpenFileName(temp.Path(), "Restore", kFilter), std::nullopt);
+}
+
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+    const fs::path whole = fs::weakly_canonical(path);
+    const fs::path outer = fs::weakly_canonical(folder);
+    return std::mismatch(outer.begin(), outer.end(), whole.begin(), whole.end()).first == outer.end();
+}
+
+// What a dialog remembers (its history, the last folder), the font cache and every other file that is kept
+// for the user go into the test run's own folder, beside its temporary files, and not into the user's home.
+TEST_F(SystemDialogs, ATestRunWritesNothingOfTheUsers) {
+    WhenWaiting([] { Confirm(); });
+    EXPECT_EQ(AskSaveFileName(temp / "x.HVB", "Back Up", kFilter, "HVB"), temp / "x.HVB");
+    const fs::path remembered = QSettings(QSettings::UserScope, "QtProject").fileName().toStdString();
+    EXPECT_TRUE(fs::exists(remembered)) << remembered;
+
+    const fs::path account = getpwuid(getuid())->pw_dir;
+    const fs::path run = fs::temp_directory_path().parent_path();
+    std::vector<fs::path> places{remembered, std::getenv("HOME")};
+    for (const auto kind : {QStandardPaths::HomeLocation, QStandardPaths::GenericConfigLocation,
+                            QStandardPaths::GenericDataLocation, QStandardPaths::GenericCacheLocation,
+                            QStandardPaths::RuntimeLocation, QStandardPaths::TempLocation})
+        places.push_back(QStandardPaths::writableLocation(kind).toStdString());
+    for (const fs::path& place : places) {
+        if (account != "/") {
+            EXPECT_FALSE(IsWithin(place, account)) << place;
+        }
+        EXPECT_TRUE(IsWithin(place, run)) << place << " lies outside " << run;
+    }
 }
 
 TEST_F(SystemDialogs, WithoutAWindowASystemBoxShowsAndTheAnswerIsCancel) {

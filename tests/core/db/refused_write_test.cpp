@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <unistd.h>
+
 #include "commands/person_edit_cmd.h"
 #include "core/db/database.h"
 #include "core/db/store.h"

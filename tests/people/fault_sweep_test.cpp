@@ -155,8 +155,14 @@ TEST(DISABLED_FaultSweepChild, Runs) {
         EXPECT_NE(raised, ERR_NONE) << "went on with data that the next start replaces";
     }
     ExpectOneWordOfAMadeRestore(environment.prompter);
-    // What the user can act on is the file of the data folder, not where the program set it aside.
+    // What the user can act on is the file of the data folder, not where the program set it aside, and a file
+    // that only a restore writes is never one to save again.
     EXPECT_FALSE(WasShown(environment.prompter, "RESTORE.OLD/"));
+    for (const MessageBox& box : environment.prompter.boxes) {
+        EXPECT_FALSE(box.body.find("RESTORE.") != std::string::npos &&
+                     box.body.find("to be sure of the file, save it again") != std::string::npos)
+            << box.body;
+    }
     const char* outcome = "NONE";
     if (WasShown(environment.prompter, Msg::ChangeUnsettled)) {
         outcome = "EITHER";

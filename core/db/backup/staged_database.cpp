@@ -145,6 +145,13 @@ void RemoveUnfinished() {
     RemoveStaging(UnfinishedFolder());
 }
 
+/// Removes a folder of the program's own that holds nothing: all that an end cut short may leave of one
+/// whose files have gone.
+void RemoveIfEmpty(const fs::path& folder) {
+    std::error_code error;
+    if (os::IsOwnFolder(folder) && fs::is_empty(folder, error)) fs::remove(folder, error);
+}
+
 /// Files set aside by a move that has ended would be taken for those of the next one, and put back by it.
 void RemoveSetAside() {
     RemoveStaging(SetAsideFolder());
@@ -156,8 +163,9 @@ void NoteStrangers() {
     for (const fs::path& folder : {UnfinishedFolder(), CommittedFolder(), SetAsideFolder()}) {
         std::error_code error;
         if (!fs::exists(fs::symlink_status(folder, error))) continue;
-        // A folder at the committed name that no commit marked is not used as a whole.
-        if (!os::IsOwnFolder(folder) || (folder == CommittedFolder() && !ReadMark(folder))) {
+        // A folder at the committed name that no commit marked is not used as a whole, nor is one of files
+        // set aside with no marked restore beside it: only the move of such a restore sets files aside.
+        if (!os::IsOwnFolder(folder) || (folder != UnfinishedFolder() && !ReadMark(CommittedFolder()))) {
             add(folder);
             continue;
         }
@@ -319,11 +327,22 @@ TStagedDatabase::~TStagedDatabase() {
 void TStagedDatabase::Commit() {
     EndRecordManager();
     RefuseIfTaken(CommittedFolder());
-    SavePrefsFile(Config(), UnfinishedFolder());
-    SaveSettingsFile(Config(), UnfinishedFolder());
-    SaveCountingStamp(UnfinishedFolder());
-    WriteMark(UnfinishedFolder());
-    RemoveSetAside();
+    {
+        // One sync of the folder below confirms all of its files, and fails the commit if it cannot: a word
+        // of each file's own would ask the user to save again what only the restore writes.
+        HeldNotices held;
+        try {
+            SavePrefsFile(Config(), UnfinishedFolder());
+            SaveSettingsFile(Config(), UnfinishedFolder());
+            SaveCountingStamp(UnfinishedFolder());
+            WriteMark(UnfinishedFolder());
+        } catch (...) {
+            held.Release();
+            throw;
+        }
+    }
+    if (!os::SyncToDisk(UnfinishedFolder())) THVFile(UnfinishedFolder() / kMarkFile).SetError(FILE_ERR_WRITE);
+    RemoveIfEmpty(SetAsideFolder());
     RefuseIfTaken(SetAsideFolder());
     MoveFile(UnfinishedFolder(), CommittedFolder());
     committed_ = true;
@@ -340,17 +359,14 @@ bool IsStagedDatabaseWaiting() {
 
 void SettleStagedDatabase() {
     RemoveUnfinished();
-    // An end cut short between the removal of the mark and of its folder leaves nothing to use or name.
-    std::error_code error;
-    if (os::IsOwnFolder(CommittedFolder()) && fs::is_empty(CommittedFolder(), error))
-        fs::remove(CommittedFolder(), error);
+    // An end cut short between the removal of the mark and of its folder, or of the files set aside and of
+    // their folder, leaves nothing to use or name.
+    RemoveIfEmpty(CommittedFolder());
+    if (!StagedNames()) RemoveIfEmpty(SetAsideFolder());
     NoteStrangers();
     const auto names = StagedNames();
-    if (!names) {
-        // Files set aside beside a folder that the program did not mark are not its own to remove either.
-        if (!fs::exists(fs::symlink_status(CommittedFolder(), error))) RemoveSetAside();
-        return;
-    }
+    // Files set aside with no marked restore beside them are not the program's own to put back or remove.
+    if (!names) return;
     const std::vector<fs::path> files = StagedFiles(CommittedFolder(), *names);
     if (!AreAllMovedIn(files)) {
         std::optional<tWriteRefusal> refusal = FindWriteRefusal();
@@ -363,7 +379,10 @@ void SettleStagedDatabase() {
     if (os::IsOwnPlainFile(CommittedFolder() / kPrefsFile)) InstallPrefs(CommittedFolder() / kPrefsFile);
     os::SyncToDisk(DataDirectory());
     RemoveSetAside();
-    RemoveStaging(CommittedFolder());
+    // Files set aside are the program's own to remove only while the mark beside them stands: what this could
+    // not remove of them is left for the next start, with the mark.
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(SetAsideFolder(), error))) RemoveStaging(CommittedFolder());
 }
 
 }  // namespace hv

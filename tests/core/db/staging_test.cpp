@@ -221,6 +221,24 @@ private:
     fs::path file_;
 };
 
+// Tables in the set-aside folder with no restore waiting beside it are not what a restore of the program's
+// own leaves there: the folder is named and kept whole, and a restore refuses to use it.
+TEST_F(Staging, TablesSetAsideWithoutAWaitingRestoreAreNamedAndKept) {
+    const fs::path old = DataDirectory() / "RESTORE.OLD";
+    fs::create_directory(old);
+    fs::copy_file(temp / "newer" / "NAME.DAT", old / "NAME.DAT");
+    WriteFile(old / "letter.txt", "Dear Sir");
+    const auto holds = Contents(old);
+    ClearStartupNotices();
+    EXPECT_EQ(RaisedBy(Restart), ERR_NONE);
+    EXPECT_TRUE(DatabaseIs(before));
+    EXPECT_EQ(Contents(old), holds);
+    EXPECT_THAT(StrangersNotice(), HasSubstr(old.string() + "\n    (a folder)"));
+    EXPECT_FALSE(RestoreFrom(temp / "before.HVB", prompter));
+    EXPECT_TRUE(DatabaseIs(before));
+    EXPECT_EQ(Contents(old), holds);
+}
+
 // What else the program leaves while it builds a copy is not moved in with it.
 TEST_F(Staging, ARestoreMovesInOnlyTheDatabasesOwnFiles) {
     StrayPlanter planter(DataDirectory() / "RESTORE.TMP" / "NAME.DAT-mj0A1B2C3D");

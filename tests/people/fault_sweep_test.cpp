@@ -158,6 +158,9 @@ TEST(DISABLED_FaultSweepChild, Runs) {
     // What the user can act on is the file of the data folder, not where the program set it aside, and a file
     // that only a restore writes is never one to save again.
     EXPECT_FALSE(WasShown(environment.prompter, "RESTORE.OLD/"));
+    // A failure of the folder itself names the folder, not a table's file that is not there.
+    const fs::path folder = std::getenv("HV_SWEEP_DATA");
+    EXPECT_FALSE(WasShown(environment.prompter, (folder / (folder.filename().string() + ".DAT")).string()));
     for (const MessageBox& box : environment.prompter.boxes) {
         EXPECT_FALSE(box.body.find("RESTORE.") != std::string::npos &&
                      box.body.find("to be sure of the file, save it again") != std::string::npos)

@@ -17,7 +17,8 @@ namespace {
 [[noreturn]] void FailOn(const std::filesystem::path& path, int systemError) {
     Failure failure = SystemFailure(systemError);
     failure.table = path.filename();
-    if (failure.result == Result::Denied) failure.file = path;
+    // The marker or the folder itself, which no table's name would lead to.
+    failure.file = path;
     throw failure;
 }
 

@@ -17,6 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Whether the system's error says that the disk, or the user's share of it, has no room.
+bool IsDiskFull(int systemError) {
+    return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
+}
+
 constexpr std::int64_t kChunkSize = 65536;
 
 /// Table n says what a byte does to the register when n more bytes follow it, so that 16 go in at once.
@@ -145,7 +150,7 @@ bool THVFile::OpenReplacement(const fs::file_status& present, bool throughLink) 
 bool THVFile::OpenNew(const fs::path& stem, std::optional<fs::perms> permissions, fs::path& name) {
     os::tNewFile made =
         os::CreateUniqueFile(FolderOf(stem), stem.filename().native(), kTemporaryEnding, permissions);
-    if (!made.stream) return Fail(FILE_ERR_OPEN);
+    if (!made.stream) return IsDiskFull(errno) ? Fail(FILE_ERR_DISK_FULL) : Fail(FILE_ERR_OPEN);
     stream_ = made.stream;
     name = std::move(made.path);
     return true;
@@ -301,7 +306,7 @@ bool THVFile::FailInTheWay() {
 }
 
 bool THVFile::FailToWrite() {
-    return Fail(errno == ENOSPC || errno == EDQUOT || errno == EFBIG ? FILE_ERR_DISK_FULL : FILE_ERR_WRITE);
+    return Fail(IsDiskFull(errno) ? FILE_ERR_DISK_FULL : FILE_ERR_WRITE);
 }
 
 void THVFile::Discard() {

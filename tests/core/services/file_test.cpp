@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <set>
 
 #include "core/db/database.h"
@@ -115,7 +116,11 @@ TEST_F(FileTest, AReplacementThatFailsLeavesTheEarlierFile) {
 /// Ends the process when a box comes up, as a program that dies before its user has read it.
 class EndingAtTheBox : public test::ScriptedPrompter {
 public:
-    int RunMessageDialog(const MessageBox&) override { std::_Exit(0); }
+    /// Tells the parent the box's first line.
+    int RunMessageDialog(const MessageBox& box) override {
+        std::cout << "@" << box.body.substr(0, box.body.find('\n')) << std::endl;
+        std::_Exit(0);
+    }
 };
 
 /// Runs in the child: a replacement of the file that `HV_REPLACED` names, under the parent's fault.
@@ -135,13 +140,28 @@ TEST_F(FileTest, AReplacementThatFailsIsRemovedBeforeTheUserIsTold) {
     const fs::path target = temp / "backups/x.HVB";
     fs::create_directories(target.parent_path());
     WriteFile(target, "earlier");
-    for (const char* calls : {"write", "fsync", "rename"}) {
-        const test::ChildRun run =
-            test::RunUnderFault("FileTest.DISABLED_ReplacesUnderFault", {.calls = calls, .at = 1},
-                                {"HV_REPLACED=" + target.string()});
-        EXPECT_EQ(run.exitCode, 0) << calls;
-        EXPECT_EQ(ReadFile(target), "earlier") << calls;
-        EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1) << calls;
+    const std::string diskFullText = MessageText(Msg::DiskFull, "");
+    const std::string diskFull = diskFullText.substr(0, diskFullText.find('\n'));
+    const struct {
+        const char* calls;
+        const char* error;
+        std::string says;  ///< The first line of the box.
+    } cases[] = {{"write", "EIO", ""},
+                 {"fsync", "EIO", ""},
+                 {"rename", "EIO", ""},
+                 // A full disk is said as one, also when not even the new file can be made.
+                 {"open", "ENOSPC", diskFull},
+                 {"write", "ENOSPC", diskFull}};
+    for (const auto& each : cases) {
+        const test::ChildRun run = test::RunUnderFault("FileTest.DISABLED_ReplacesUnderFault",
+                                                       {.calls = each.calls, .at = 1, .error = each.error},
+                                                       {"HV_REPLACED=" + target.string()});
+        EXPECT_EQ(run.exitCode, 0) << each.calls;
+        EXPECT_EQ(ReadFile(target), "earlier") << each.calls;
+        EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1) << each.calls;
+        if (!each.says.empty()) {
+            EXPECT_THAT(run.lines, testing::Contains(each.says)) << each.calls;
+        }
     }
 }
 

@@ -128,13 +128,14 @@ bool THVFile::Open(FileMode mode) {
         const fs::file_status present =
             throughLink ? fs::status(path_, error) : fs::symlink_status(path_, error);
         if (fs::exists(present) && !fs::is_regular_file(present))
-            return throughLink ? Fail(FILE_ERR_OPEN) : FailInTheWay();
+            return FailInTheWay(throughLink ? present.type() : fs::file_type::none);
         return OpenReplacement(present, throughLink);
     }
     const os::tOwnFile opened = os::OpenOwnFile(path_, OpenFor(mode));
     stream_ = opened.stream;
     if (stream_) return true;
-    return opened.found == fs::file_type::none ? Fail(FILE_ERR_OPEN) : FailInTheWay();
+    if (opened.found == fs::file_type::none) return Fail(FILE_ERR_OPEN);
+    return FailInTheWay(mode == FileMode::ReadThroughLink ? opened.found : fs::file_type::none);
 }
 
 bool THVFile::OpenReplacement(const fs::file_status& present, bool throughLink) {
@@ -300,7 +301,12 @@ bool THVFile::Fail(ErrorCode code) {
     return false;
 }
 
-bool THVFile::FailInTheWay() {
+bool THVFile::FailInTheWay(fs::file_type chosen) {
+    if (chosen != fs::file_type::none) {
+        Report(FILE_ERR_OPEN,
+               MessageText(Msg::ChosenFileNotPlain, os::PathText(path_), NotPlainFileReason(chosen)));
+        return false;
+    }
     Report(FILE_ERR_OPEN, MessageText(Msg::OwnFileInTheWay, os::PathText(path_), DescribeEntry(path_)));
     return false;
 }

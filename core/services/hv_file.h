@@ -111,8 +111,9 @@ private:
                  std::filesystem::path& name);
     void Report(ErrorCode code, const std::string& text);
     bool Fail(ErrorCode code);
-    /// What stands at the name of a file of the program's own is no plain file.
-    bool FailInTheWay();
+    /// What stands at the name is no plain file: of the user's, when `chosen` says what it is, else of the
+    /// program's own.
+    bool FailInTheWay(std::filesystem::file_type chosen);
     bool FailToWrite();
     void Discard();
 

@@ -212,6 +212,23 @@ TEST_F(FileTest, AReplacementWritesThroughNoLinkThatWasPlantedBesideIt) {
 }
 
 // A file of the program's own is only ever what stands at its name; the folder may be reached through a link.
+/// A file that the user chose, as a backup's, is said to be no plain file as the user's, never as the
+/// program's own.
+TEST_F(FileTest, AChosenFileThatIsNoPlainFileIsSaidAsTheUsers) {
+    const fs::path pipe = temp / "p.HVB";
+    test::PutInPlace(pipe, test::NotPlain::NamedPipe);
+    for (const FileMode mode : {FileMode::ReadThroughLink, FileMode::ReplaceThroughLink}) {
+        prompter.boxes.clear();
+        THVFile file(pipe);
+        EXPECT_EQ(RaisedBy([&] { file.Open(mode); }), AlreadyShown(FILE_ERR_OPEN));
+        ASSERT_EQ(prompter.boxes.size(), 1U);
+        EXPECT_THAT(prompter.boxes[0].body,
+                    testing::AllOf(testing::HasSubstr(pipe.native() + "\nbecause it is a named pipe"),
+                                   testing::Not(testing::HasSubstr("of its own"))));
+        EXPECT_TRUE(fs::is_fifo(pipe));
+    }
+}
+
 TEST_F(FileTest, AFileOfOurOwnIsNeverOpenedThroughALink) {
     const fs::path victim = temp / "victim";
     const fs::path folder = temp / "folder";

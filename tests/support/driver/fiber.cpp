@@ -9,6 +9,7 @@
 extern "C" {
 [[gnu::weak]] void __sanitizer_start_switch_fiber(void** saved, const void* stack, std::size_t size);
 [[gnu::weak]] void __sanitizer_finish_switch_fiber(void* saved, const void** oldStack, std::size_t* oldSize);
+[[gnu::weak]] void __asan_unpoison_memory_region(const volatile void* start, std::size_t size);
 }
 
 namespace hv::test {
@@ -26,12 +27,16 @@ Fiber::Fiber(std::function<void()> body)
           mmap(nullptr, kStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0)),
       own_{.stack = stack_, .size = kStackSize} {
     if (stack_ == MAP_FAILED) throw std::bad_alloc();
+    // A fiber that ended never unwound its frames, and the system may hand their addresses out again: what
+    // the sanitizer marked of them there would be taken for this stack's.
+    if (__asan_unpoison_memory_region) __asan_unpoison_memory_region(stack_, kStackSize);
     getcontext(&own_.registers);
     own_.registers.uc_stack = {.ss_sp = stack_, .ss_size = kStackSize};
     makecontext(&own_.registers, Enter, 0);
 }
 
 Fiber::~Fiber() {
+    if (__asan_unpoison_memory_region) __asan_unpoison_memory_region(stack_, kStackSize);
     munmap(stack_, kStackSize);
 }
 

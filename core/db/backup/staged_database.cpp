@@ -127,18 +127,20 @@ std::vector<fs::path> SetAsideFiles(const fs::path& folder) {
 }
 
 /// Removes what the program left in one of its folders, and the folder if that leaves it empty. What it did
-/// not make, or what stands at the folder's name that is not a folder of this user's, stays.
-void RemoveStaging(const fs::path& folder) {
-    if (!os::IsOwnFolder(folder)) return;
+/// not make, or what stands at the folder's name that is not a folder of this user's, stays. False when a
+/// file of the program's there could not be removed.
+bool RemoveStaging(const fs::path& folder) {
+    if (!os::IsOwnFolder(folder)) return true;
     std::error_code error;
     const std::vector<fs::path> entries{fs::directory_iterator(folder, error), {}};
     for (const fs::path& entry : entries) {
         const std::string name = entry.filename();
-        if (name != kMarkFile && IsOurs(name) && !os::RemoveOwnFile(entry)) return;
+        if (name != kMarkFile && IsOurs(name) && !os::RemoveOwnFile(entry)) return false;
     }
     // Without its mark the folder is no longer taken for the program's, so the mark goes last.
-    if (os::IsOwnPlainFile(folder / kMarkFile) && !os::RemoveOwnFile(folder / kMarkFile)) return;
+    if (os::IsOwnPlainFile(folder / kMarkFile) && !os::RemoveOwnFile(folder / kMarkFile)) return false;
     fs::remove(folder, error);
+    return true;
 }
 
 void RemoveUnfinished() {
@@ -153,19 +155,20 @@ void RemoveIfEmpty(const fs::path& folder) {
 }
 
 /// Files set aside by a move that has ended would be taken for those of the next one, and put back by it.
-void RemoveSetAside() {
-    RemoveStaging(SetAsideFolder());
+bool RemoveSetAside() {
+    return RemoveStaging(SetAsideFolder());
 }
 
-/// Names what stands in the staging folders, or at their names, that the program did not make.
-void NoteStrangers() {
+/// Names what stands in the staging folders, or at their names, that the program did not make; `marked` says
+/// whether a committed database with its mark waits.
+void NoteStrangers(bool marked) {
     const auto add = NoteUnknownEntry;
     for (const fs::path& folder : {UnfinishedFolder(), CommittedFolder(), SetAsideFolder()}) {
         std::error_code error;
         if (!fs::exists(fs::symlink_status(folder, error))) continue;
         // A folder at the committed name that no commit marked is not used as a whole, nor is one of files
         // set aside with no marked restore beside it: only the move of such a restore sets files aside.
-        if (!os::IsOwnFolder(folder) || (folder != UnfinishedFolder() && !ReadMark(CommittedFolder()))) {
+        if (!os::IsOwnFolder(folder) || (folder != UnfinishedFolder() && !marked)) {
             add(folder);
             continue;
         }
@@ -362,9 +365,9 @@ void SettleStagedDatabase() {
     // An end cut short between the removal of the mark and of its folder, or of the files set aside and of
     // their folder, leaves nothing to use or name.
     RemoveIfEmpty(CommittedFolder());
-    if (!StagedNames()) RemoveIfEmpty(SetAsideFolder());
-    NoteStrangers();
     const auto names = StagedNames();
+    if (!names) RemoveIfEmpty(SetAsideFolder());
+    NoteStrangers(names.has_value());
     // Files set aside with no marked restore beside them are not the program's own to put back or remove.
     if (!names) return;
     const std::vector<fs::path> files = StagedFiles(CommittedFolder(), *names);
@@ -378,11 +381,9 @@ void SettleStagedDatabase() {
     }
     if (os::IsOwnPlainFile(CommittedFolder() / kPrefsFile)) InstallPrefs(CommittedFolder() / kPrefsFile);
     os::SyncToDisk(DataDirectory());
-    RemoveSetAside();
     // Files set aside are the program's own to remove only while the mark beside them stands: what this could
     // not remove of them is left for the next start, with the mark.
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(SetAsideFolder(), error))) RemoveStaging(CommittedFolder());
+    if (RemoveSetAside()) RemoveStaging(CommittedFolder());
 }
 
 }  // namespace hv

@@ -10,6 +10,7 @@
 #include "core/services/startup_notices.h"
 #include "tests/support/whole_database.h"
 #include "texts/backup.h"
+#include "texts/database.h"
 #include "texts/startup.h"
 
 namespace hv::test {
@@ -135,6 +136,30 @@ TEST_F(Staging, AWaitingRestoreTakesOnlyItsOwnFilesAndNoLinkForItsFolder) {
                 AllOf(HasSubstr((committed / "letter.txt").string() + "\n    (a plain file)"),
                       Not(HasSubstr("RESTORE.TMP"))));
     EXPECT_FALSE(fs::exists(unfinished));
+}
+
+// What somebody put into the folder of files set aside while a restore waits stays there, but does not keep
+// the restore waiting: the next start finds it done, and names the folder.
+TEST_F(Staging, AStrangerAmongTheFilesSetAsideLeavesTheRestoreDone) {
+    fs::copy(temp / "newer", committed);
+    MarkAsCommitted(committed);
+    const fs::path old = DataDirectory() / "RESTORE.OLD";
+    fs::create_directory(old);
+    WriteFile(old / "letter.txt", "Dear Madam");
+    ClearStartupNotices();
+    Restart();
+    EXPECT_TRUE(DatabaseIs(newer));
+    EXPECT_THAT(Bodies(), Contains(MessageText(Msg::RestoreCompleted)));
+    EXPECT_FALSE(fs::exists(committed));
+    EXPECT_EQ(Contents(old),
+              (std::map<std::string, std::size_t>{{"letter.txt", std::hash<std::string>()("Dear Madam")}}));
+
+    prompter.boxes.clear();
+    ClearStartupNotices();
+    Restart();
+    EXPECT_THAT(Bodies(), Not(Contains(MessageText(Msg::RestoreCompleted))));
+    EXPECT_THAT(StrangersNotice(), HasSubstr(old.string() + "\n    (a folder)"));
+    EXPECT_TRUE(DatabaseIs(newer));
 }
 
 // A folder at the committed name that no restore's commit marked as its own is not moved in, whatever it

@@ -122,7 +122,10 @@ void CopyDatabaseToDebug() {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(DataDirectory(), error)) {
         const fs::path copy = folder / entry.path().filename();
-        if (!entry.is_regular_file(error) || !fs::is_directory(fs::symlink_status(copy, error))) continue;
+        // As the copy takes them: plain files, not what a link leads to.
+        if (!fs::is_regular_file(entry.symlink_status(error)) ||
+            !fs::is_directory(fs::symlink_status(copy, error)))
+            continue;
         ShowMessageText(Msg::RecoverFailedTitle, MessageText(Msg::SafetyCopyInTheWay, os::PathText(folder),
                                                              DescribeEntry(copy), os::PathText(copy)));
         RaiseError(AlreadyShown(FILE_ERR_WRITE));

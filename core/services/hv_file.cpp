@@ -302,12 +302,10 @@ bool THVFile::Fail(ErrorCode code) {
 }
 
 bool THVFile::FailInTheWay(fs::file_type chosen) {
-    if (chosen != fs::file_type::none) {
-        Report(FILE_ERR_OPEN,
-               MessageText(Msg::ChosenFileNotPlain, os::PathText(path_), NotPlainFileReason(chosen)));
-        return false;
-    }
-    Report(FILE_ERR_OPEN, MessageText(Msg::OwnFileInTheWay, os::PathText(path_), DescribeEntry(path_)));
+    Report(FILE_ERR_OPEN,
+           chosen != fs::file_type::none
+               ? MessageText(Msg::ChosenFileNotPlain, os::PathText(path_), NotPlainFileReason(chosen))
+               : MessageText(Msg::OwnFileInTheWay, os::PathText(path_), DescribeEntry(path_)));
     return false;
 }
 

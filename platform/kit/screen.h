@@ -43,4 +43,10 @@ inline constexpr int kBorderWidth = 1;
 /// The size of an average character, by which layouts are scaled.
 inline constexpr Size kDialogBaseUnits{8, 16};
 
+/// The rectangle of a window with a frame and a caption, on the screen, whose inside is `inside`.
+inline Rect FramedBounds(const Rect& inside) {
+    return {inside.left - kFrameWidth, inside.top - kFrameWidth - kCaptionHeight, inside.right + kFrameWidth,
+            inside.bottom + kFrameWidth};
+}
+
 }  // namespace hv::kit

@@ -116,11 +116,6 @@ private:
         return geometry;
     }
 
-    static Rect OuterOf(const Rect& inside) {
-        return {inside.left - kFrameWidth, inside.top - kFrameWidth - kCaptionHeight,
-                inside.right + kFrameWidth, inside.bottom + kFrameWidth};
-    }
-
     void MoveTo(const Rect& outer, const Rect& inside) {
         dialog_.setGeometry(outer.left + kFrameWidth, outer.top + kFrameWidth + kCaptionHeight,
                             inside.Width(), inside.Height());
@@ -129,15 +124,17 @@ private:
     void Place() {
         placed_ = true;
         const Rect inside = qt::FromQt(CentredGeometry());
-        const Rect placed = manager_.OpenSystemDialog(OuterOf(inside));
+        const Rect outer = FramedBounds(inside);
+        const Rect placed = manager_.OpenSystemDialog(outer);
         // Placed before Qt's own show handler, which then leaves a dialog that was moved where it is.
-        if (placed != OuterOf(inside)) MoveTo(placed, inside);
+        if (placed != outer) MoveTo(placed, inside);
     }
 
     void Follow() {
         const Rect inside = qt::FromQt(dialog_.geometry());
-        const Rect placed = manager_.SystemDialogResized(OuterOf(inside));
-        if (placed != OuterOf(inside)) MoveTo(placed, inside);
+        const Rect outer = FramedBounds(inside);
+        const Rect placed = manager_.SystemDialogResized(outer);
+        if (placed != outer) MoveTo(placed, inside);
     }
 
     QDialog& dialog_;

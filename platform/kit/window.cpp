@@ -194,10 +194,7 @@ void Window::SetIcon(const Bitmap& icon) {
 }
 
 Rect Window::OuterBounds() const {
-    const Rect inside = Bounds();
-    if (style_ == WindowStyle::Bare) return inside;
-    return {inside.left - kFrameWidth, inside.top - kFrameWidth - kCaptionHeight, inside.right + kFrameWidth,
-            inside.bottom + kFrameWidth};
+    return style_ == WindowStyle::Bare ? Bounds() : FramedBounds(Bounds());
 }
 
 void Window::CentreOnScreen() {

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include "core/services/scoped_value.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_directory.h"
 
@@ -56,12 +57,9 @@ void UnderFault(const std::function<void()>& action) {
     const auto disarm = reinterpret_cast<long (*)()>(dlsym(RTLD_DEFAULT, "hv_fault_disarm"));
     if (arm && !std::getenv("HV_FAULT_ARM_ON")) arm();
     // What the test says afterwards must not fail in its place, even when the action raised.
-    struct Disarm {
-        long (*disarm)();
-        ~Disarm() {
-            if (disarm) disarm();
-        }
-    } const disarmAfter{disarm};
+    const ScopeExit disarmAfter([disarm] {
+        if (disarm) disarm();
+    });
     action();
 }
 

@@ -82,8 +82,8 @@ private:
     int editedRowId_ = kNoRowId;
     int editedColumn_ = 0;
     bool askingSubclass_ = false;
-    bool mouseOpens_ =
-        false;  ///< Set while a click opens the editor, which then takes the next click as usual.
+    /// Set while a click opens the editor, which then takes the next click as usual.
+    bool mouseOpens_ = false;
     std::optional<DeferredClick> deferredClick_;
     std::optional<tKitEvent> deferredKey_;
 };

@@ -25,6 +25,7 @@
 #include "core/services/text_utils.h"
 #include "platform/os/directory_lock.h"
 #include "platform/os/encoding.h"
+#include "platform/os/files.h"
 #include "platform/os/write_access.h"
 #include "texts/backup.h"
 #include "texts/database.h"
@@ -176,10 +177,9 @@ bool DataDirectoryHoldsRecords() {
 void NoteLinksAtOwnFiles() {
     const auto note = [](const std::filesystem::path& folder, auto isOwn) {
         std::error_code error;
-        for (const std::filesystem::directory_entry& entry :
-             std::filesystem::directory_iterator(folder, error))
-            if (entry.is_symlink(error) && isOwn(entry.path().filename().string()))
-                NoteUnknownEntry(entry.path());
+        for (const std::filesystem::path& entry : os::FolderEntries(folder, error))
+            if (std::filesystem::is_symlink(entry, error) && isOwn(entry.filename().string()))
+                NoteUnknownEntry(entry);
     };
     note(DataDirectory(), IsOwnDataFileName);
     note(ProgramDirectory(), [](std::string_view name) {
@@ -220,9 +220,8 @@ void LoadConfiguration() {
 std::optional<tWriteRefusal> FindWriteRefusal() {
     std::vector<std::filesystem::path> files{DataDirectory()};
     std::error_code error;
-    for (const std::filesystem::directory_entry& entry :
-         std::filesystem::directory_iterator(DataDirectory(), error))
-        if (IsDatabaseFile(entry.path())) files.push_back(entry.path());
+    for (const std::filesystem::path& entry : os::FolderEntries(DataDirectory(), error))
+        if (IsDatabaseFile(entry)) files.push_back(entry);
     for (const std::filesystem::path& file : files)
         if (const int refusal = os::WriteRefusal(file)) return tWriteRefusal{file, refusal};
     return std::nullopt;

@@ -120,10 +120,10 @@ void CopyDatabaseToDebug() {
     if (CopyDirectory(DataDirectory(), folder)) return;
     // A copy takes the place of anything but a folder: one at a file's name is in the way, not a full disk.
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(DataDirectory(), error)) {
-        const fs::path copy = folder / entry.path().filename();
+    for (const fs::path& entry : os::FolderEntries(DataDirectory(), error)) {
+        const fs::path copy = folder / entry.filename();
         // As the copy takes them: plain files, not what a link leads to.
-        if (!fs::is_regular_file(entry.symlink_status(error)) ||
+        if (!fs::is_regular_file(fs::symlink_status(entry, error)) ||
             !fs::is_directory(fs::symlink_status(copy, error)))
             continue;
         ShowMessageText(Msg::RecoverFailedTitle, MessageText(Msg::SafetyCopyInTheWay, os::PathText(folder),
@@ -148,7 +148,7 @@ fs::path MoveDatabaseAside() {
     const fs::path gathered = GatheringFolder();
     MakeFolder(gathered);
     std::error_code error;
-    const std::vector<fs::path> files{fs::directory_iterator(DataDirectory(), error), {}};
+    const std::vector<fs::path> files = os::FolderEntries(DataDirectory(), error);
     if (error) THVFile(DataDirectory()).SetError(FILE_ERR_READ);
     for (const fs::path& file : files)
         if (IsTableFile(file.filename().string())) MoveFile(file, gathered / file.filename());

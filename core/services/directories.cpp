@@ -133,10 +133,8 @@ void MakeDataDirectory() {
 
 std::optional<fs::path> DeleteLeftovers(const fs::path& directory) {
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
-        if (entry.path().native().ends_with(kTemporaryEnding) && !os::RemoveOwnFile(entry.path()))
-            return entry.path();
-    }
+    for (const fs::path& entry : os::FolderEntries(directory, error))
+        if (entry.native().ends_with(kTemporaryEnding) && !os::RemoveOwnFile(entry)) return entry;
     return std::nullopt;
 }
 
@@ -217,15 +215,16 @@ void LimitFreeDiskSpace(std::optional<std::uint64_t> bytes) {
 bool CopyDirectory(const fs::path& source, const fs::path& target) {
     std::error_code error;
     if (fs::equivalent(source, target, error)) InternalError();
-    const fs::directory_iterator entries(source, error);
+    const std::vector<fs::path> entries = os::FolderEntries(source, error);
     if (error || WhyNotMade(target) || !os::IsOwnFolder(target)) return false;
 
     bool complete = true;
-    for (const fs::directory_entry& entry : entries) {
-        const fs::path name = entry.path().filename();
+    for (const fs::path& entry : entries) {
+        const fs::path name = entry.filename();
         // Only plain files: a named pipe would never end, and a link is not one of the program's files.
-        if (name.native().starts_with('.') || !fs::is_regular_file(entry.symlink_status(error))) continue;
-        complete = CopyOneFile(entry.path(), target / name) && complete;
+        if (name.native().starts_with('.') || !fs::is_regular_file(fs::symlink_status(entry, error)))
+            continue;
+        complete = CopyOneFile(entry, target / name) && complete;
     }
     return os::SyncToDisk(target) && complete;
 }

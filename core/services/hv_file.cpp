@@ -60,9 +60,9 @@ fs::path FolderOf(const fs::path& path) {
 /// Files made for this stem by runs that ended before they were done with them.
 void RemoveLeftovers(const fs::path& stem) {
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(stem), error))
-        if (os::IsUniqueName(entry.path().filename().native(), stem.filename().native(), kTemporaryEnding))
-            os::RemoveOwnFile(entry.path());
+    for (const fs::path& entry : os::FolderEntries(FolderOf(stem), error))
+        if (os::IsUniqueName(entry.filename().native(), stem.filename().native(), kTemporaryEnding))
+            os::RemoveOwnFile(entry);
 }
 
 std::string KindText(fs::file_type type) {

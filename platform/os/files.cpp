@@ -53,12 +53,21 @@ std::string UniquePart() {
 
 }  // namespace
 
+std::vector<fs::path> FolderEntries(const fs::path& folder, std::error_code& error) {
+    std::vector<fs::path> entries;
+    fs::directory_iterator entry(folder, error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error))
+        entries.push_back(entry->path());
+    std::ranges::sort(entries);
+    return entries;
+}
+
 fs::path FindIgnoringCase(const fs::path& directory, std::string_view name) {
     fs::path exact = directory / name;
     std::error_code error;
     if (fs::exists(exact, error)) return exact;
-    for (const fs::directory_entry& entry : fs::directory_iterator(directory, error))
-        if (strcasecmp(entry.path().filename().c_str(), exact.filename().c_str()) == 0) return entry.path();
+    for (const fs::path& entry : FolderEntries(directory, error))
+        if (strcasecmp(entry.filename().c_str(), exact.filename().c_str()) == 0) return entry;
     return exact;
 }
 

@@ -6,8 +6,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace hv::os {
+
+/// The paths of the entries of `folder`, in the order of their names, so that a step over them meets the same
+/// file first on every file system. `error` says why the folder could not be read; what was read until then
+/// is returned.
+std::vector<std::filesystem::path> FolderEntries(const std::filesystem::path& folder, std::error_code& error);
 
 /// The entry of `directory` with this name in any case of letters; `directory / name` when there is none.
 std::filesystem::path FindIgnoringCase(const std::filesystem::path& directory, std::string_view name);

@@ -236,9 +236,9 @@ protected:
 
     /// Starts again on the data that the child left, and checks them against what it said.
     void Check(const std::string& operation, const Fault& fault, const ChildRun& run, const Snapshot& after) {
-        const std::string where = operation + " with call " + std::to_string(fault.at) +
-                                  (fault.armOn.empty() ? "" : " after " + fault.armOn) + " failing with " +
-                                  fault.error + (fault.sticky ? " from then on" : "");
+        const std::string where = operation + " with call " + std::to_string(fault.at) + " of " +
+                                  fault.calls + (fault.armOn.empty() ? "" : " after " + fault.armOn) +
+                                  " failing with " + fault.error + (fault.sticky ? " from then on" : "");
         ASSERT_EQ(run.exitCode, 0) << where << "\n" << run.output;
         // The outcome, after a line that says whether a check was promised.
         const bool checkPromised = run.lines.size() == 2 && run.lines.front() == "CHECK";
@@ -347,9 +347,10 @@ protected:
         for (long at = 1; at <= marked.calls;
              at += at < kFirstAfterMarker ? 1 : std::max(1L, marked.calls / 4))
             faults.push_back({.at = at, .sticky = true, .armOn = "COMMIT.MRK"});
-        // Removing a file ends a commit of several files, and the marker once its tables are committed.
+        // Removing a file ends a commit of several files, and the marker once its tables are committed. Each
+        // removal fails once, so that none is left untried.
         const ChildRun removed = Run(operation, {.calls = "unlink", .armOn = "COMMIT.MRK"});
-        for (long at = 1; at <= removed.calls; at += std::max(1L, removed.calls / kPoints))
+        for (long at = 1; at <= removed.calls; ++at)
             faults.push_back({.calls = "unlink", .at = at, .armOn = "COMMIT.MRK"});
         // Renames put a restore's files into place.
         const ChildRun renamed = Run(operation, {.calls = "rename"});
@@ -372,7 +373,6 @@ protected:
         const std::string kEveryCall = "open,write,fsync,rename,unlink";
         const std::string installed = "program/PREF.DAT";
         const ChildRun moved = Run(operation, {.calls = kEveryCall, .armOn = installed});
-        std::cerr << "MOVED " << moved.calls << " OPENED " << opened.calls << std::endl;
         for (long at = 1; at <= moved.calls;
              at += at < kFirstAfterMarker ? 1 : std::max(1L, moved.calls / kPoints)) {
             faults.push_back({.calls = kEveryCall, .at = at, .armOn = installed});

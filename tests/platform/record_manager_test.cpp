@@ -352,6 +352,31 @@ TEST_F(RecordManager, RefusesToReplaceOrRemoveATableThatIsThereOrInUse) {
     EXPECT_EQ(Open("ITEMS", file), Result::NoSuchFile);
 }
 
+TEST_F(RecordManager, AStartRemovesTheEmptyJournalsThatACommitLeftAndNothingElse) {
+    Fill(Create("ITEMS"), 3);
+    Isam().CLISAM();
+    // A commit empties a table's journals, and a failing disk may keep it from removing them.
+    const fs::path emptied[] = {DataDirectory() / "ITEMS.DAT-journal", DataDirectory() / "ITEMS.IDX-journal"};
+    for (const fs::path& journal : emptied) test::WriteFile(journal, "");
+    const fs::path withContent = DataDirectory() / "OTHER.DAT-journal";
+    const fs::path link = DataDirectory() / "LINKED.DAT-journal";
+    const fs::path stranger = DataDirectory() / "NOTES.TXT";
+    test::WriteFile(withContent, std::string(512, '\0'));
+    test::WriteFile(temp / "elsewhere", "");
+    fs::create_symlink(temp / "elsewhere", link);
+    test::WriteFile(stranger, "");
+
+    Restart();
+    for (const fs::path& journal : emptied) EXPECT_FALSE(fs::exists(journal)) << journal;
+    EXPECT_EQ(fs::file_size(withContent), 512U);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::exists(temp / "elsewhere"));
+    EXPECT_TRUE(fs::exists(stranger));
+    FileNumber file = 0;
+    ASSERT_EQ(Open("ITEMS", file), Result::Ok);
+    EXPECT_EQ(Walk(file, kById).size(), 3U);
+}
+
 TEST_F(RecordManager, AMissingLibraryOrEntryPointIsFatal) {
     EXPECT_THROW(GetIsamProc("NOSUCH"), FatalError);
     FreeIsamLibrary();

@@ -95,9 +95,8 @@ std::optional<std::vector<std::string>> ReadMark(const fs::path& folder) {
 void WriteMark(const fs::path& folder) {
     std::string text = std::string(kMarkHeading) + "\n";
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-        if (const std::string name = entry.path().filename();
-            IsStagedName(name) && os::IsOwnPlainFile(entry.path()))
+    for (const fs::path& entry : os::FolderEntries(folder, error))
+        if (const std::string name = entry.filename(); IsStagedName(name) && os::IsOwnPlainFile(entry))
             text += name + "\n";
     if (error) THVFile(folder).SetError(FILE_ERR_READ);
     THVFile mark(folder / kMarkFile);
@@ -120,9 +119,8 @@ std::vector<fs::path> SetAsideFiles(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code error;
     if (!os::IsOwnFolder(folder)) return files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-        if (IsStagedName(entry.path().filename()) && os::IsOwnPlainFile(entry.path()))
-            files.push_back(entry.path());
+    for (const fs::path& entry : os::FolderEntries(folder, error))
+        if (IsStagedName(entry.filename()) && os::IsOwnPlainFile(entry)) files.push_back(entry);
     return files;
 }
 
@@ -132,8 +130,7 @@ std::vector<fs::path> SetAsideFiles(const fs::path& folder) {
 bool RemoveStaging(const fs::path& folder) {
     if (!os::IsOwnFolder(folder)) return true;
     std::error_code error;
-    const std::vector<fs::path> entries{fs::directory_iterator(folder, error), {}};
-    for (const fs::path& entry : entries) {
+    for (const fs::path& entry : os::FolderEntries(folder, error)) {
         const std::string name = entry.filename();
         if (name != kMarkFile && IsOurs(name) && !os::RemoveOwnFile(entry)) return false;
     }
@@ -172,10 +169,8 @@ void NoteStrangers(bool marked) {
             add(folder);
             continue;
         }
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-            const std::string name = entry.path().filename();
-            if (!IsOurs(name) || !os::IsOwnPlainFile(entry.path())) add(entry.path());
-        }
+        for (const fs::path& entry : os::FolderEntries(folder, error))
+            if (!IsOurs(entry.filename()) || !os::IsOwnPlainFile(entry)) add(entry);
     }
 }
 

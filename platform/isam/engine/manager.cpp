@@ -25,6 +25,12 @@ std::filesystem::path WithoutLinks(const std::filesystem::path& directory) {
     return error ? std::filesystem::absolute(directory) : resolved;
 }
 
+/// Before any table of the directory is connected, or a commit that was cut short is settled.
+std::filesystem::path WithoutEmptyJournals(std::filesystem::path directory) {
+    RemoveEmptyJournals(directory);
+    return directory;
+}
+
 }  // namespace
 
 Position& OpenFile::PositionIn(int key) {
@@ -33,7 +39,7 @@ Position& OpenFile::PositionIn(int key) {
 }
 
 Manager::Manager(const std::filesystem::path& directory)
-    : directory_(WithoutLinks(directory)), batch_(directory_) {}
+    : directory_(WithoutEmptyJournals(WithoutLinks(directory))), batch_(directory_) {}
 
 FileNumber Manager::Open(const std::string& name, const FileDefinition& definition, Table::Mode mode) {
     std::shared_ptr<Table>& table = tables_[name];

@@ -1,6 +1,10 @@
 #include "platform/isam/engine/table_files.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "platform/isam/engine/failure.h"
 
@@ -19,6 +23,24 @@ void RemoveWithJournal(const std::filesystem::path& file, const std::string& tab
 }
 
 }  // namespace
+
+void RemoveEmptyJournals(const std::filesystem::path& directory) {
+    std::error_code error;
+    std::vector<std::filesystem::path> entries;
+    for (std::filesystem::directory_iterator entry(directory, error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error))
+        entries.push_back(entry->path());
+    // By name, so that a failing disk meets the same file first on every file system.
+    std::ranges::sort(entries);
+    for (const std::filesystem::path& path : entries) {
+        const std::string& name = path.native();
+        struct stat status {};
+        if ((name.ends_with(".DAT-journal") || name.ends_with(".IDX-journal")) &&
+            lstat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+            status.st_size == 0)
+            unlink(name.c_str());  // What cannot be removed now is harmless, and tried again next time.
+    }
+}
 
 TableFiles::TableFiles(const std::filesystem::path& directory, const std::string& tableName)
     : name(tableName), data(directory / (name + ".DAT")), index(directory / (name + ".IDX")) {}

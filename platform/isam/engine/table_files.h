@@ -24,4 +24,9 @@ struct TableFiles {
     std::filesystem::path index;
 };
 
+/// Removes each journal of a table in the directory that is an empty plain file of this user's, as a commit
+/// leaves one that could not remove it: it has nothing to play back. One with content, and whatever is no
+/// such file, stays. Only while no table of the directory is connected, which could still be using one.
+void RemoveEmptyJournals(const std::filesystem::path& directory);
+
 }  // namespace hv::isam

@@ -22,6 +22,14 @@ bool IsDiskFull(int systemError) {
     return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
 }
 
+/// Why a file could not be opened, or made: a disk that is full or fails is named as such, not as a folder
+/// that is missing or may not be used.
+ErrorCode OpeningError(int systemError, bool forWriting) {
+    if (IsDiskFull(systemError)) return FILE_ERR_DISK_FULL;
+    if (systemError == EIO) return forWriting ? FILE_ERR_WRITE : FILE_ERR_READ;
+    return FILE_ERR_OPEN;
+}
+
 constexpr std::int64_t kChunkSize = 65536;
 
 /// Table n says what a byte does to the register when n more bytes follow it, so that 16 go in at once.
@@ -134,7 +142,8 @@ bool THVFile::Open(FileMode mode) {
     const os::tOwnFile opened = os::OpenOwnFile(path_, OpenFor(mode));
     stream_ = opened.stream;
     if (stream_) return true;
-    if (opened.found == fs::file_type::none) return Fail(FILE_ERR_OPEN);
+    if (opened.found == fs::file_type::none)
+        return Fail(OpeningError(opened.systemError, mode == FileMode::Update || mode == FileMode::Create));
     return FailInTheWay(mode == FileMode::ReadThroughLink ? opened.found : fs::file_type::none);
 }
 
@@ -151,7 +160,7 @@ bool THVFile::OpenReplacement(const fs::file_status& present, bool throughLink) 
 bool THVFile::OpenNew(const fs::path& stem, std::optional<fs::perms> permissions, fs::path& name) {
     os::tNewFile made =
         os::CreateUniqueFile(FolderOf(stem), stem.filename().native(), kTemporaryEnding, permissions);
-    if (!made.stream) return IsDiskFull(errno) ? Fail(FILE_ERR_DISK_FULL) : Fail(FILE_ERR_OPEN);
+    if (!made.stream) return Fail(OpeningError(errno, true));
     stream_ = made.stream;
     name = std::move(made.path);
     return true;

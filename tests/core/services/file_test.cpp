@@ -140,8 +140,8 @@ TEST_F(FileTest, AReplacementThatFailsIsRemovedBeforeTheUserIsTold) {
     const fs::path target = temp / "backups/x.HVB";
     fs::create_directories(target.parent_path());
     WriteFile(target, "earlier");
-    const std::string diskFullText = MessageText(Msg::DiskFull, "");
-    const std::string diskFull = diskFullText.substr(0, diskFullText.find('\n'));
+    const auto firstLine = [](const std::string& text) { return text.substr(0, text.find('\n')); };
+    const std::string diskFull = firstLine(MessageText(Msg::DiskFull, ""));
     const struct {
         const char* calls;
         const char* error;
@@ -149,8 +149,9 @@ TEST_F(FileTest, AReplacementThatFailsIsRemovedBeforeTheUserIsTold) {
     } cases[] = {{"write", "EIO", ""},
                  {"fsync", "EIO", ""},
                  {"rename", "EIO", ""},
-                 // A full disk is said as one, also when not even the new file can be made.
+                 // A full or failing disk is said as one, also when not even the new file can be made.
                  {"open", "ENOSPC", diskFull},
+                 {"open", "EIO", firstLine(MessageText(Msg::FileNotWritten, ""))},
                  {"write", "ENOSPC", diskFull}};
     for (const auto& each : cases) {
         const test::ChildRun run = test::RunUnderFault("FileTest.DISABLED_ReplacesUnderFault",

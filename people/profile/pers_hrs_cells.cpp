@@ -63,6 +63,7 @@ void TPersHrsCells::BuildRows() {
 }
 
 void TPersHrsCells::Notify(const ChangeNote& note) {
+    TEditData::Notify(note);
     switch (note.Code()) {
         case NOTE_PERSHRS_EDIT_SELECTED:
         case NOTE_PERSHRS_EDIT_DESELECTED: return RepaintCells();

@@ -115,6 +115,7 @@ const tAddShiftRow* TAddShiftCells::SelectedShiftRow() const {
 }
 
 void TAddShiftCells::Notify(const ChangeNote& note) {
+    TEditData::Notify(note);
     switch (note.Code()) {
         case NOTE_CODE_SAVED: return RepaintCells();
         case NOTE_TIMEAWAY_DELETED:

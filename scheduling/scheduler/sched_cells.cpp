@@ -86,6 +86,7 @@ std::string TSchedCells::RowHeading(int row) const {
 }
 
 void TSchedCells::Notify(const ChangeNote& note) {
+    TEditData::Notify(note);
     switch (note.Code()) {
         case NOTE_SHIFTS_CHANGED: BuildRows(); return RowsChanged();
         case NOTE_SHIFTS_SELECTED:

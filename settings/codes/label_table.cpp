@@ -40,6 +40,7 @@ void TLabelCells::ShowCurrentCode() {
 }
 
 void TLabelCells::Notify(const ChangeNote& note) {
+    TEditData::Notify(note);
     if (note.Code() == NOTE_RELOAD_ALL) return ShowList();
     const auto* changed = note.TryAs<tCodeNote>();
     if (!changed || changed->kind != command_.Type()) return;

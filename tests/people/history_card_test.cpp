@@ -38,6 +38,32 @@ Texts Runs(const Driver& app) {
     return runs;
 }
 
+TEST(HistoryCard, DrawsTheChosenDaysAsChosenWhicheverWayTheyWereAdded) {
+    Driver app(OnPeopleTab(PeopleTab::Attendance, [] { AddPerson("Ada", "Lind"); }));
+    auto& calendar = app.Get<THistCalCells>();
+    app.Run([&] { calendar.ScrollToDay(LastJune(14), TCalendarCells::Place::Middle); });
+    const auto spot = [&](int day) {
+        return SpotOf(calendar, calendar.CellRect(calendar.Span().CellOfDay(LastJune(day))).Centre());
+    };
+    // Left of the number and inside the cursor's frame.
+    const auto chosenDays = [&] {
+        std::string days;
+        for (int day = 1; day <= 30; ++day)
+            if (app.ColourAt(spot(day).Moved(-6, 0)) == Rgb(Colour::Yellow))
+                days += std::to_string(day) + " ";
+        return days;
+    };
+    app.Click(spot(14));
+    app.Click(spot(18), kit::kShift);
+    app.Click(spot(10), kit::kShift);
+    EXPECT_EQ(chosenDays(), "10 11 12 13 14 ");
+    app.Keys("Shift+Up Shift+Left");
+    EXPECT_EQ(chosenDays(), "2 3 4 5 6 7 8 9 10 11 12 13 14 ");
+    app.Drag(spot(8), spot(12));
+    app.Click(spot(20), kit::kShift);
+    EXPECT_EQ(chosenDays(), "8 9 10 11 12 13 14 15 16 17 18 19 20 ");
+}
+
 TEST(HistoryCard, JoinsDaysIntoRunsAndTotalsAYear) {
     Driver app(OnPeopleTab(PeopleTab::Attendance, [] {
         const PersonId ada = AddPerson("Ada", "Lind");

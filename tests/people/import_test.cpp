@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "core/db/backup/backup_format.h"
 #include "core/db/store.h"
 #include "core/db/tables/tables.h"
@@ -12,6 +15,7 @@
 #include "tests/people/people_scenario.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/locked_file.h"
+#include "ui/text_fit.h"
 
 namespace hv::test {
 namespace {
@@ -150,11 +154,19 @@ TEST_F(Import, BrowsesAndChecksTheShownRecord) {
 
 TEST_F(Import, ShowsTheNumberOfEveryColumnWhole) {
     std::string line = "Ben";
-    for (int column = 2; column <= 10000; ++column) line += ",v" + std::to_string(column);
+    for (int column = 2; column <= 100050; ++column) line += ",v" + std::to_string(column);
     Open(line);
     auto& grid = app.Get<TImportFileTable>();
     app.Run([&] { grid.ScrollToShowRow(grid.DataRows() - 1); });
-    EXPECT_THAT(app.Row("v10000"), ElementsAre("10000", "v10000"));
+    EXPECT_THAT(app.Row("v100050"), ElementsAre("100050", "v100050"));
+    const Rect cell = grid.CellRect({grid.DataRows() - 1, 0});
+    const auto drawn = DrawnTexts(grid);
+    const auto number = std::ranges::find(drawn, "100050", &kit::DrawnText::text);
+    ASSERT_NE(number, drawn.end());
+    EXPECT_TRUE(cell.Contains(number->box));
+    // The last column that a file can have.
+    EXPECT_LE(TextWidth(kNormalFont, std::to_string(std::numeric_limits<int>::max())),
+              grid.Columns().ColumnWidth(0));
     app.Press("Cancel");
 }
 

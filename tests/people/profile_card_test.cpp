@@ -30,6 +30,21 @@ std::string WeekRow(const Driver& app, int row) {
     return text;
 }
 
+/// What the grid has drawn in the cells of a row, with a bar between them.
+std::string DrawnWeekRow(Driver& app, int row) {
+    auto& cells = app.Get<TPersHrsCells>();
+    cells.UpdateAll();
+    std::string text;
+    for (int column = kDay; column <= kHours; ++column) {
+        const Rect box = cells.CellRect({row, column});
+        std::string shown;
+        for (const kit::DrawnText& drawn : cells.Display().Texts())
+            if (box.Contains(drawn.box.Centre())) shown = drawn.text;
+        text += (column == kDay ? "" : "|") + shown;
+    }
+    return text;
+}
+
 TEST(ProfileCard, TakesANewPersonByKeyboardAlone) {
     Driver app(OnPeopleTab(PeopleTab::Profile, [] { AddCode(LBL_TITLE, "Waiter"); }));
     app.Type("Ada\tM\t  Lind\t");
@@ -288,6 +303,29 @@ TEST(TypicalWeek, IsTypedCheckedAndAddedUp) {
     EXPECT_EQ(WeekRow(app, 0), "Mon|None|None||||||0.00");
     ClickCell(app, 0, kStart);
     EXPECT_FALSE(app.Get<TPersHrsCells>().IsEditing());
+}
+
+TEST(TypicalWeek, ShowsTheStoredRowAgainAfterEveryUndo) {
+    Driver app(kAdaLind);
+    ClickCell(app, 0, kStart);
+    app.Type("14\t19\n");
+    const std::string stored = "Mon|Any|Any|14:00|19:00|Auto|Auto|None|4.50";
+    ASSERT_EQ(DrawnWeekRow(app, 0), stored);
+
+    // A field taken with Tab, or one still in the editor: its undo gives back the stored start, and the
+    // breaks and hours that were worked out from the typed one must go with it.
+    const std::function<void()> undos[] = {[&] { app.Keys("Ctrl+Z"); }, [&] { app.Menu("Edit>Undo Typing"); },
+                                           [&] { app.Click("UNDO"); }};
+    for (const char* typed : {"12\t", "11"}) {
+        for (std::size_t way = 0; way < std::size(undos); ++way) {
+            ClickCell(app, 0, kStart);
+            app.Type(typed);
+            undos[way]();
+            EXPECT_EQ(DrawnWeekRow(app, 0), stored) << typed << ", undo " << way;
+            app.Keys("Enter");
+        }
+    }
+    EXPECT_EQ(WeekRow(app, 0), stored);
 }
 
 TEST(TypicalWeek, GetsFurtherRowsThatCanBePastedAndDeleted) {

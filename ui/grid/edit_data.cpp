@@ -67,6 +67,14 @@ bool TEditData::EndEdit() {
     return true;
 }
 
+void TEditData::Notify(const ChangeNote& note) {
+    if (note.Code() != NOTE_EDIT_DONE || !IsEditing()) return;
+    RepaintCells();
+    // An Undo may have taken back the field in the editor, or the one before it.
+    if (editor_ && !askingSubclass_ && !editor_->IsModified() && editor_->Text() != CellText(EditedCell()))
+        editor_->Show(CellText(EditedCell()));
+}
+
 bool TEditData::HasTyping() const {
     return IsEditing() && ((editor_ && editor_->IsModified()) || IsEditPending());
 }
@@ -156,9 +164,6 @@ bool TEditData::OnMoveKey(const tKitEvent& event) {
 void TEditData::Idle() {
     TTableData::Idle();
     if (askingSubclass_) return;
-    // An Undo may have taken back the last field of the edit.
-    if (editor_ && !editor_->IsModified() && editor_->Text() != CellText(EditedCell()))
-        editor_->Show(CellText(EditedCell()));
     if (const auto key = std::exchange(deferredKey_, std::nullopt); key && HasFocus()) ReplayKey(*key);
     if (const auto click = std::exchange(deferredClick_, std::nullopt); click && HasFocus()) {
         const auto row = RowOfId(click->rowId);

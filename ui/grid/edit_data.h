@@ -36,6 +36,10 @@ public:
     /// The base allows a cell in view that can have the cursor, in an editable column.
     virtual bool CanEditCell(GridCell cell) const;
 
+    /// A typing step, or its undo, changes the row being edited, and only `NOTE_EDIT_DONE` tells of it: the
+    /// row and the open editor then show the row as it now stands.
+    void Notify(const ChangeNote& note) override;
+
 protected:
     /// Hands the row's record to the edit command.
     virtual void BeginCellEdit(GridCell /*cell*/) {}

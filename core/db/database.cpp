@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <optional>
 #include <vector>
 
@@ -151,6 +152,7 @@ std::optional<tTableLosses> SettleTableFaults(const BackupChooser& chooseBackup)
     StartRecordManager(DataDirectory());
     const std::vector<tTableFault> faults = FindTableFaults(recovering ? Probe::Thorough : Probe::Quick);
     EndRecordManager();
+    RefuseLinkedTables(faults);
     if (faults.empty()) return tTableLosses{};
     for (;;) {
         switch (AskAboutTableFaults(faults)) {
@@ -224,6 +226,9 @@ std::optional<tWriteRefusal> FindWriteRefusal() {
         if (IsDatabaseFile(entry)) files.push_back(entry);
     for (const std::filesystem::path& file : files)
         if (const int refusal = os::WriteRefusal(file)) return tWriteRefusal{file, refusal};
+    // A commit of several tables writes its marker at this name, and never through a link.
+    const std::filesystem::path marker = DataDirectory() / isam::kCommitMarkerFile;
+    if (std::filesystem::is_symlink(marker, error)) return tWriteRefusal{marker, ELOOP};
     return std::nullopt;
 }
 

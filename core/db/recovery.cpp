@@ -139,7 +139,7 @@ fs::path FreeDamagedFolder() {
     std::error_code error;
     fs::path folder;
     for (int number = 1; folder.empty() || fs::exists(fs::symlink_status(folder, error)); ++number)
-        folder = DataDirectory() / ("DAMAGED" + std::to_string(number));
+        folder = DataDirectory() / DamagedFolderName(number);
     return folder;
 }
 

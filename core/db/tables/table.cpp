@@ -4,7 +4,9 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <optional>
+#include <string_view>
 
 #include "core/db/record.h"
 #include "core/db/tables/isam_library.h"
@@ -13,6 +15,7 @@
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
 #include "platform/os/encoding.h"
+#include "platform/os/files.h"
 #include "texts/database.h"
 #include "texts/services.h"
 
@@ -45,6 +48,53 @@ std::filesystem::path DataFileOf(const tTableDefinition& definition) {
     return TableLayer().directory / (std::string(definition.name) + ".DAT");
 }
 
+constexpr std::string_view kDamagedFolderStem = "DAMAGED";
+
+/// A link at the name of a file of a table, to whatever it leads, leaves the table unusable: nothing is
+/// read or written through it, and it is not removed to make the file again.
+std::vector<tTableFault> LinksAmongFiles(TableKind kind) {
+    std::vector<tTableFault> links;
+    std::error_code error;
+    const std::string stem = TableLayer().directory / DefinitionOf(kind).name;
+    for (const char* ending : {".DAT", ".DAT-journal", ".IDX", ".IDX-journal"})
+        if (std::filesystem::is_symlink(stem + ending, error))
+            links.push_back({.kind = kind, .fault = TableFault::Link, .link = stem + ending});
+    return links;
+}
+
+/// The number of a folder of damaged files, or 0 for any other name.
+int DamagedFolderNumber(std::string_view name) {
+    if (!name.starts_with(kDamagedFolderStem) || name.size() == kDamagedFolderStem.size()) return 0;
+    int number = 0;
+    for (const char digit : name.substr(kDamagedFolderStem.size())) {
+        if (digit < '0' || digit > '9' || number > 100'000'000) return 0;
+        number = number * 10 + (digit - '0');
+    }
+    return number;
+}
+
+/// The highest number, so that the answer does not depend on the order in which the folder is listed.
+std::filesystem::path SetAsideDataFile(const tTableDefinition& definition) {
+    std::filesystem::path found;
+    int newest = 0;
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(TableLayer().directory, error)) {
+        const int number = DamagedFolderNumber(entry.path().filename().native());
+        const std::filesystem::path file = entry.path() / DataFileOf(definition).filename();
+        if (number > newest && os::IsOwnFolder(entry.path()) && os::IsOwnPlainFile(file)) {
+            newest = number;
+            found = file;
+        }
+    }
+    return found;
+}
+
+/// Where the records of a table wait, once a start has set its data file aside.
+std::string SetAsideText(const std::filesystem::path& setAside) {
+    return setAside.empty() ? "" : "\n" + MessageText(Msg::TableSetAside, os::PathText(setAside));
+}
+
 /// The weekly hours follow from the shifts, and a start that finds none counts them anew.
 bool IsCountedAnew(const tTableDefinition& definition) {
     return definition.kind == DB_HOURS;
@@ -69,7 +119,8 @@ std::optional<tTableFault> FaultOfRecords(TableKind kind, isam::FileNumber file,
 
 [[noreturn]] void ReportLostTable(const tTableDefinition& definition) {
     ShowMessageText(Msg::TableErrorTitle,
-                    MessageText(Msg::TableFileLost, os::PathText(DataFileOf(definition))));
+                    MessageText(Msg::TableFileLost, os::PathText(DataFileOf(definition))) +
+                        SetAsideText(SetAsideDataFile(definition)));
     RaiseError(AlreadyShown(ISAM_ERR_OPEN));
 }
 
@@ -99,6 +150,8 @@ isam::FileNumber TTable::OpenFile() const {
         if (!CheckDiskSpace(kDiskSpaceMargin)) RaiseError(AlreadyShown(FILE_ERR_DISK_FULL));
         result = Isam().CREIFIL(definition_.name, definition_.file, file);
     } else if (result == Result::Damaged && !TableLayer().recoveryMode && !TableLayer().staging) {
+        // Rebuilding would have to remove the link.
+        RefuseLinkedTables(LinksAmongFiles(definition_.kind));
         RebuildDamaged();
         result = open(definition_.name, definition_.file, file);
     }
@@ -146,31 +199,25 @@ int TTable::RecordCount() const {
     return static_cast<int>(count);
 }
 
-namespace {
-
-/// A link at the name of a file of a table, to whatever it leads, leaves the table unusable: nothing is
-/// written through it, and it is not removed to make the file again.
-bool HasLinkAmongFiles(TableKind kind) {
-    std::error_code error;
-    const std::string stem = TableLayer().directory / DefinitionOf(kind).name;
-    return std::ranges::any_of(
-        std::array{".DAT", ".DAT-journal", ".IDX", ".IDX-journal"},
-        [&](const char* ending) { return std::filesystem::is_symlink(stem + ending, error); });
+std::string DamagedFolderName(int number) {
+    return std::string(kDamagedFolderStem) + std::to_string(number);
 }
-
-}  // namespace
 
 std::vector<tTableFault> FindTableFaults(Probe probe) {
     if (probe == Probe::Quick && std::ranges::all_of(kTableKinds, HasDataFile)) return {};
 
     // The data files alone, which changes nothing and rebuilds no index.
     std::vector<tTableFault> faults;
+    std::vector<tTableFault> links;
     bool holdsRecords = false;
     for (const TableKind kind : kTableKinds) {
         const tTableDefinition& definition = DefinitionOf(kind);
+        if (const auto linked = LinksAmongFiles(kind); !linked.empty()) {
+            links.insert(links.end(), linked.begin(), linked.end());
+            continue;
+        }
         isam::FileNumber file = 0;
-        const Result opened =
-            HasLinkAmongFiles(kind) ? Result::Damaged : Isam().OPNFIL(definition.name, definition.file, file);
+        const Result opened = Isam().OPNFIL(definition.name, definition.file, file);
         std::optional<tTableFault> fault;
         if (opened == Result::NoSuchFile) {
             std::error_code error;
@@ -187,16 +234,20 @@ std::vector<tTableFault> FindTableFaults(Probe probe) {
             if (probe == Probe::Thorough) fault = FaultOfRecords(kind, file, count);
             Isam().CLRFIL(file);
         }
-        if (fault && !IsCountedAnew(definition)) faults.push_back(*fault);
+        if (!fault || IsCountedAnew(definition)) continue;
+        fault->setAside = SetAsideDataFile(definition);
+        faults.push_back(*fault);
     }
     if (!holdsRecords) faults.clear();
+    // Whether the table holds records cannot be told without opening what the link stands for.
+    faults.insert(faults.begin(), links.begin(), links.end());
     return faults;
 }
 
 bool HasDataFile(TableKind kind) {
     std::error_code error;
     const std::filesystem::path file = DataFileOf(DefinitionOf(kind));
-    return !HasLinkAmongFiles(kind) && std::filesystem::is_regular_file(file, error) &&
+    return LinksAmongFiles(kind).empty() && std::filesystem::is_regular_file(file, error) &&
            std::filesystem::file_size(file, error) > 0;
 }
 
@@ -228,6 +279,13 @@ std::string TableFaultText(const tTableFault& fault) {
                 return MessageText(Msg::TableLostRecords, file, fault.lost, fault.lost + fault.kept);
             if (fault.kept > 0) return MessageText(Msg::TableLostUncounted, file, fault.kept);
             break;
+        case TableFault::Link: {
+            const std::string link = fault.link.filename();
+            if (link.ends_with("-journal"))
+                return MessageText(Msg::LinkAtJournal, link, link.substr(0, link.size() - 8));
+            if (link.ends_with(".IDX")) return MessageText(Msg::LinkAtIndex, link, file);
+            return MessageText(Msg::LinkAtDataFile, link);
+        }
     }
     return MessageText(Msg::TableIsUnreadable, file);
 }
@@ -236,8 +294,20 @@ std::string TableFaultText(const tTableFault& fault) {
 
 std::string TableFaultLines(const std::vector<tTableFault>& faults) {
     std::string lines;
-    for (const tTableFault& fault : faults) lines += (lines.empty() ? "" : "\n") + TableFaultText(fault);
+    for (const tTableFault& fault : faults)
+        lines += (lines.empty() ? "" : "\n") + TableFaultText(fault) + SetAsideText(fault.setAside);
     return lines;
+}
+
+void RefuseLinkedTables(const std::vector<tTableFault>& faults) {
+    std::vector<tTableFault> links;
+    std::ranges::copy_if(faults, std::back_inserter(links),
+                         [](const tTableFault& fault) { return fault.fault == TableFault::Link; });
+    if (links.empty()) return;
+    ShowMessageText(Msg::LinkedTablesTitle,
+                    MessageText(Msg::LinkedTables, os::PathText(links.front().link.parent_path()),
+                                LayoutText{TableFaultLines(links)}));
+    RaiseError(AlreadyShown(ISAM_ERR_OPEN));
 }
 
 bool TTable::WantsDefault() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -179,6 +180,7 @@ enum class TableFault : std::uint8_t {
     Empty,        ///< It is there, but holds no bytes at all.
     Unreadable,   ///< It cannot be opened as a table, or it is no plain file.
     LostRecords,  ///< It opens, but some or all of its records cannot be read.
+    Link,  ///< A link stands at the name of its data file, its index or a journal: the table is not opened.
 };
 
 struct tTableFault {
@@ -186,6 +188,10 @@ struct tTableFault {
     TableFault fault;
     std::int64_t lost = 0;  ///< For `LostRecords`: how many cannot be read; -1 when the file cannot tell.
     std::int64_t kept = 0;  ///< For `LostRecords`: how many can.
+    std::filesystem::path link = {};  ///< For `Link`: the link.
+    /// The table's data file as an earlier start set it aside, in the newest folder of damaged files that
+    /// holds one; empty when none does.
+    std::filesystem::path setAside = {};
 };
 
 /// How far `FindTableFaults` looks: at each data file's own count, or also at every record.
@@ -193,15 +199,25 @@ enum class Probe : std::uint8_t { Quick, Thorough };
 
 /// The tables of a database that holds records whose data file is missing, empty or unreadable, and when
 /// thorough those of which a record cannot be read: what they held can only come back from a backup. Empty
-/// for a new database, which holds none. The weekly hours are never listed, as they are counted anew. It
-/// changes no file, and leaves every table closed.
+/// for a new database, which holds none. The weekly hours are never listed, as they are counted anew. A
+/// table with a link at the name of one of its files is listed as `Link` alone, in any database, and its
+/// files are not opened. It changes no file, and leaves every table closed.
 std::vector<tTableFault> FindTableFaults(Probe probe);
 /// Whether the table's data file is there and not empty, as one whose creation was cut short is, and no link
 /// stands at the name of a file of the table.
 bool HasDataFile(TableKind kind);
 
-/// A line for each table that says what is wrong with its file, for a box.
+/// A line for each table that says what is wrong with its file, for a box, and where an earlier start set
+/// its data file aside.
 std::string TableFaultLines(const std::vector<tTableFault>& faults);
+
+/// Says of each `Link` among the faults what it keeps from being used and what the user can do, and raises
+/// that the database was not opened. Nothing is changed. Returns when there is none.
+void RefuseLinkedTables(const std::vector<tTableFault>& faults);
+
+/// The name of a folder of the data directory into which a start sets aside the files of tables that it goes
+/// on without.
+std::string DamagedFolderName(int number);
 
 /// Whether nothing of the table can be read.
 inline bool IsWhollyLost(const tTableFault& fault) {

@@ -43,6 +43,7 @@ bool IsRefusal(int systemError) {
 }
 
 MessageFormat<'s', 's'> WriteFailureText(int systemError, const std::filesystem::path& file) {
+    if (systemError == ELOOP) return Msg::LinkWriteRefused;
     if (!IsRefusal(systemError)) return Msg::TableWriteDiskError;
     std::error_code error;
     return std::filesystem::is_directory(file, error) ? Msg::FolderWriteRefused : Msg::TableWriteRefused;
@@ -54,6 +55,7 @@ std::string SystemErrorReason(int systemError) {
         case EACCES: return MessageText(Msg::ReasonNoPermission, systemError);
         case EPERM: return MessageText(Msg::ReasonLockedFile, systemError);
         case EROFS: return MessageText(Msg::ReasonReadOnlyDisk, systemError);
+        case ELOOP: return MessageText(Msg::ReasonLinkAtName, systemError);
         default: return MessageText(Msg::ReasonDiskError, systemError);
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/isam/engine/commit_log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -105,8 +106,11 @@ void UnlessDamaged(Action action) {
 CommitLog::CommitLog(std::filesystem::path directory)
     : directory_(std::move(directory)), path_(directory_ / kCommitMarkerFile) {}
 
+// What else stands at its name was not written by a commit: it is neither read nor removed. Commits of
+// several tables then fail, as the log cannot be written there.
 bool CommitLog::Exists() const {
-    return std::filesystem::exists(path_);
+    struct stat status {};
+    return lstat(path_.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 void CommitLog::Write(const std::string& first, std::int64_t before, std::int64_t stamp,
@@ -168,7 +172,7 @@ Settlement CommitLog::Replay() const {
 }
 
 void CommitLog::Remove() const {
-    unlink(path_.c_str());
+    if (Exists()) unlink(path_.c_str());
 }
 
 bool CommitLog::HasStamp(const std::string& table, std::int64_t stamp) const {

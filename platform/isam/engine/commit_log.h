@@ -39,6 +39,7 @@ class CommitLog {
 public:
     explicit CommitLog(std::filesystem::path directory);
 
+    /// Only a plain file at its name is the log.
     bool Exists() const;
     /// `before` is the stamp that the first table has until it is committed, and `stamp` the one that it has
     /// once it is.
@@ -49,6 +50,7 @@ public:
     /// had been decided, so that it is now whole, or had not, so that none of it was made; `Unknown` when
     /// the first table cannot tell, or has been committed again since, with the log left behind.
     Settlement Replay() const;
+    /// Leaves what is no plain file as it is.
     void Remove() const;
 
 private:

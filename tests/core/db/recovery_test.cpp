@@ -395,6 +395,48 @@ TEST_F(Recovery, ASecondProcessIsRefusedBeforeItTouchesAnything) {
     EXPECT_TRUE(fs::exists(File("RESTORE.TMP")));
 }
 
+// A link at the name of the marker of a commit of several tables was made by no commit: it is left as it is,
+// nothing is read through it, and no box tells of a change that was cut short. As no marker can be written
+// there, every change is refused before it begins, and the start says why.
+TEST_F(Recovery, ALinkAtTheCommitMarkersNameIsLeftAndTellsOfNoChange) {
+    WriteFile(temp / "text", "Dear Sir");
+    const std::string why = MessageText(Msg::ReasonLinkAtName, ELOOP);
+    for (const fs::path& target : {temp / "text", temp / "nothing"}) {
+        SCOPED_TRACE(target.filename());
+        CloseDatabase();
+        fs::remove(File("COMMIT.MRK"));
+        fs::create_symlink(target, File("COMMIT.MRK"));
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            ASSERT_EQ(prompter.boxes.size(), 1U);
+            EXPECT_EQ(prompter.boxes[0].title, Msg::TableErrorTitle);
+            EXPECT_THAT(
+                prompter.boxes[0].body,
+                AllOf(HasSubstr("not changed"), HasSubstr(File("COMMIT.MRK").string()), HasSubstr(why)));
+            prompter.TakeTitles();
+            EXPECT_TRUE(RefuseWhileNotWritable());
+            ASSERT_EQ(prompter.boxes.size(), 1U);
+            EXPECT_THAT(prompter.boxes[0].body, AllOf(HasSubstr("through a link"), HasSubstr(why)));
+            prompter.TakeTitles();
+            ASSERT_EQ(PendingStartupNotices().size(), 1U);
+            EXPECT_EQ(PendingStartupNotices()[0].title, Msg::StrangersTitle);
+            ClearStartupNotices();
+            EXPECT_TRUE(fs::is_symlink(File("COMMIT.MRK")));
+            EXPECT_EQ(fs::read_symlink(File("COMMIT.MRK")), target);
+            EXPECT_TRUE(DatabaseIs(before));
+        }
+        EXPECT_EQ(ReadFile(temp / "text"), "Dear Sir");
+        EXPECT_FALSE(fs::exists(temp / "nothing"));
+        EXPECT_EQ(SavedSettings().databaseState, DBSTATE_NORMAL);
+    }
+    CloseDatabase();
+    fs::remove(File("COMMIT.MRK"));
+    Restart();
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_FALSE(RefuseWhileNotWritable());
+    AddPerson("Dee", "Dahl");
+}
+
 // ---- A table file that is missing ----
 
 class LostTable : public Recovery {
@@ -530,42 +572,127 @@ TEST_F(LostTable, OnlyADatabaseThatHoldsRecordsAndLostADataFileAsks) {
     EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::LostTablesTitle));
 }
 
-// A link at the name of a file of a table, to a copy elsewhere, makes that table damaged: the link is named,
-// and nothing is written through it.
-TEST_F(LostTable, ALinkAtATablesNameIsNamedAndNothingIsWrittenThroughIt) {
+// A link at the name of a file of a table, to a copy elsewhere, is told as what it keeps from being used, in
+// any database and whatever the start was to do: the link is named, nothing is read or written through it,
+// and no file is set aside or changed. Once it is gone, the table is as it was.
+TEST_F(LostTable, ALinkAtAFileOfATableIsToldAsWhatItIsAndChangesNothing) {
+    struct Case {
+        const char* name;
+        const char* says;
+        int state = DBSTATE_NORMAL;
+    };
+    const std::vector<Case> cases{
+        {"NAME.DAT", "z  is a link, so its records cannot be read."},
+        {"NAME.IDX", "z  is a link, so that index cannot be used.", DBSTATE_REBUILDING},
+        {"SHIFT.IDX", "z  is a link, so that index cannot be used."},
+        {"HOURS.IDX", "z  is a link, so that index cannot be used."},
+        {"NAME.DAT-journal", "z  is a link. Whether "},
+        {"NAME.IDX-journal", "z  is a link. Whether ", DBSTATE_REBUILDING},
+    };
     CloseDatabase();
     const fs::path sound = temp / "sound";
     fs::copy(DataDirectory(), sound);
     const fs::path elsewhere = temp / "elsewhere";
-    for (const char* name : {"NAME.DAT", "NAME.IDX", "NAME.DAT-journal"}) {
+    for (const Case& linked : cases) {
+        const std::string name = linked.name;
         SCOPED_TRACE(name);
         CloseDatabase();
         fs::remove_all(DataDirectory());
         fs::remove_all(elsewhere);
         fs::copy(sound, DataDirectory());
+        LeaveDatabase(DB_CURRENT_VERSION, linked.state);
         fs::create_directories(elsewhere);
-        if (fs::exists(File(name))) {
-            fs::rename(File(name), elsewhere / name);
+        const bool moved = fs::exists(File(linked.name));
+        if (moved) {
+            fs::rename(File(linked.name), elsewhere / name);
         } else {
             WriteFile(elsewhere / name, "Dear Sir");
         }
-        fs::create_symlink(elsewhere / name, File(name));
+        fs::create_symlink(elsewhere / name, File(linked.name));
         const std::string copy = ReadFile(elsewhere / name);
         const auto files = FilesIn(DataDirectory());
 
-        prompter.AnswerWith(kQuit);
-        EXPECT_EQ(RaisedBy(Restart), AlreadyShown(ISAM_ERR_OPEN));
-        EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::DamagedTablesTitle));
-        ASSERT_EQ(PendingStartupNotices().size(), 1U);
-        EXPECT_EQ(PendingStartupNotices()[0].title, Msg::StrangersTitle);
-        EXPECT_THAT(PendingStartupNotices()[0].text,
-                    HasSubstr(File(name).string() + "\n    (a link to " + (elsewhere / name).string() + ")"));
-        ClearStartupNotices();
-        EXPECT_TRUE(FilesIn(DataDirectory()) == files) << "quitting changes nothing";
-        EXPECT_TRUE(fs::is_symlink(File(name)));
-        EXPECT_EQ(ReadFile(elsewhere / name), copy);
-        EXPECT_EQ(FilesIn(elsewhere).size(), 1U) << "nothing is made beside the copy";
+        for (int start = 0; start < 2; ++start) {
+            EXPECT_EQ(RaisedBy(Restart), AlreadyShown(ISAM_ERR_OPEN));
+            ASSERT_EQ(prompter.boxes.size(), 1U);
+            EXPECT_EQ(prompter.boxes[0].title, Msg::LinkedTablesTitle);
+            EXPECT_THAT(prompter.boxes[0].body,
+                        AllOf(HasSubstr(name + std::string(1, kLayoutMark) + linked.says),
+                              HasSubstr(DataDirectory().string()), Not(HasSubstr("cannot be read at all"))));
+            prompter.TakeTitles();
+            ASSERT_EQ(PendingStartupNotices().size(), 1U);
+            EXPECT_EQ(PendingStartupNotices()[0].title, Msg::StrangersTitle);
+            EXPECT_THAT(PendingStartupNotices()[0].text,
+                        HasSubstr(File(linked.name).string() + "\n    (a link to " +
+                                  (elsewhere / name).string() + ")"));
+            ClearStartupNotices();
+            EXPECT_TRUE(FilesIn(DataDirectory()) == files) << "the start changes nothing";
+            EXPECT_TRUE(fs::is_symlink(File(linked.name)));
+            EXPECT_EQ(ReadFile(elsewhere / name), copy);
+            EXPECT_EQ(FilesIn(elsewhere).size(), 1U) << "nothing is made beside the copy";
+            EXPECT_EQ(SavedSettings().databaseState, linked.state);
+        }
+
+        fs::remove(File(linked.name));
+        if (moved && name.ends_with(".DAT")) fs::rename(elsewhere / name, File(linked.name));
+        prompter.otherwise = [](const MessageBox&) { return kRepairAllOfStep; };
+        EXPECT_EQ(RaisedBy(Restart), ERR_NONE);
+        prompter.otherwise = nullptr;
+        prompter.TakeTitles();
+        EXPECT_TRUE(DatabaseIs(before)) << "the index is made again, and nothing is lost";
+        ExpectSettled();
     }
+}
+
+// One that the program meets while it runs stops the use of the table alike, before anything is rebuilt.
+TEST_F(LostTable, ALinkThatAppearsWhileTheProgramRunsIsToldAsWhatItIs) {
+    TOpen<TDNotes>();
+    WriteFile(temp / "elsewhere", "Dear Sir");
+    fs::remove(File("NOTES.IDX"));
+    fs::create_symlink(temp / "elsewhere", File("NOTES.IDX"));
+    EXPECT_EQ(RaisedBy([] { TOpen<TDNotes>(); }), AlreadyShown(ISAM_ERR_OPEN));
+    EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::LinkedTablesTitle));
+    EXPECT_TRUE(fs::is_symlink(File("NOTES.IDX")));
+    EXPECT_EQ(ReadFile(temp / "elsewhere"), "Dear Sir");
+    EXPECT_EQ(SavedSettings().databaseState, DBSTATE_NORMAL) << "no rebuild was begun";
+}
+
+// Once a start has set a data file aside and gone on without it, every later box about that table names
+// where its records wait: the newest copy in a folder of the program's own.
+TEST_F(LostTable, WhereAStartSetADataFileAsideIsNamedByEveryLaterBox) {
+    CloseDatabase();
+    const std::string names = ReadFile(File("NAME.DAT"));
+    for (const char* folder : {"DAMAGED1", "DAMAGED2", "DAMAGED10"}) fs::create_directory(File(folder));
+    WriteFile(File("DAMAGED1/NAME.DAT"), "older");
+    fs::rename(File("NAME.DAT"), File("DAMAGED2/NAME.DAT"));
+    WriteFile(File("DAMAGED10/NOTES.DAT"), "another table's");
+    fs::create_directory(temp / "stranger");
+    WriteFile(temp / "stranger" / "NAME.DAT", "not the program's");
+    fs::create_directory_symlink(temp / "stranger", File("DAMAGED11"));
+    WriteFile(File("NAME.DAT"), "");  // As a start cut short leaves it.
+    LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
+    const std::string kept = File("DAMAGED2/NAME.DAT").string();
+
+    prompter.AnswerWith(kQuit);
+    EXPECT_EQ(RaisedBy(Restart), AlreadyShown(ISAM_ERR_OPEN));
+    ASSERT_EQ(prompter.boxes.size(), 1U);
+    EXPECT_THAT(prompter.boxes[0].body, AllOf(HasSubstr("z  is there, but empty"),
+                                              HasSubstr("earlier start set it aside is in\n" +
+                                                        std::string(1, kLayoutMark) + "b " + kept)));
+    prompter.TakeTitles();
+
+    prompter.AnswerWith(kGoOnEmpty);
+    prompter.otherwise = [](const MessageBox&) { return kRepairAllOfStep; };
+    EXPECT_EQ(RaisedBy(Restart), ERR_NONE);
+    prompter.otherwise = nullptr;
+    EXPECT_THAT(prompter.boxes.back().body, HasSubstr(kept)) << "the verdict names it too";
+    EXPECT_EQ(ReadFile(kept), names);
+    prompter.TakeTitles();
+
+    fs::remove(File("NAME.DAT"));
+    EXPECT_EQ(RaisedBy([] { TOpen<TDName>(); }), AlreadyShown(ISAM_ERR_OPEN));
+    ASSERT_FALSE(prompter.boxes.empty());
+    EXPECT_THAT(prompter.boxes.back().body, HasSubstr(kept));
 }
 
 TEST_F(LostTable, QuittingLeavesEveryFileAsItWas) {

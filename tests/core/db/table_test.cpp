@@ -190,7 +190,11 @@ TEST_F(Tables, AFileThatIsNotPlainIsDamagedAndNeverWaitedFor) {
         WithoutWaitingOn(file, [&] { raised = RaisedBy(OpenDatabase); });
         EXPECT_EQ(ErrorClass(raised), ERR_CLASS_ISAM) << kind;
         ASSERT_EQ(prompter.boxes.size(), 1U) << kind;
-        EXPECT_THAT(prompter.boxes[0].body, testing::HasSubstr("(Error 14, detail ")) << kind;
+        if (what == NotPlain::LinkToDevice) {
+            EXPECT_EQ(prompter.boxes[0].title, Msg::LinkedTablesTitle) << "a link is told as one";
+        } else {
+            EXPECT_THAT(prompter.boxes[0].body, testing::HasSubstr("(Error 14, detail ")) << kind;
+        }
         // No system call failed, so none is named.
         EXPECT_THAT(prompter.boxes[0].body, testing::Not(testing::HasSubstr("system error"))) << kind;
         EXPECT_EQ(std::filesystem::symlink_status(file).type(), planted) << kind;

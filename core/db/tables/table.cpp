@@ -78,11 +78,10 @@ std::filesystem::path SetAsideDataFile(const tTableDefinition& definition) {
     std::filesystem::path found;
     int newest = 0;
     std::error_code error;
-    for (const std::filesystem::directory_entry& entry :
-         std::filesystem::directory_iterator(TableLayer().directory, error)) {
-        const int number = DamagedFolderNumber(entry.path().filename().native());
-        const std::filesystem::path file = entry.path() / DataFileOf(definition).filename();
-        if (number > newest && os::IsOwnFolder(entry.path()) && os::IsOwnPlainFile(file)) {
+    for (const std::filesystem::path& entry : os::FolderEntries(TableLayer().directory, error)) {
+        const int number = DamagedFolderNumber(entry.filename().native());
+        const std::filesystem::path file = entry / DataFileOf(definition).filename();
+        if (number > newest && os::IsOwnFolder(entry) && os::IsOwnPlainFile(file)) {
             newest = number;
             found = file;
         }

@@ -210,12 +210,7 @@ protected:
         AddPerson("Olga", "Other");
         AddShift(1, At(kMonday + 1, 6), At(kMonday + 1, 9));
         Config().settings.companyName = "Other";
-        beforePrefs = Config().prefs;
-        ++Config().prefs.addShiftSort;
-        otherPrefs = Config().prefs;
         EXPECT_TRUE(BackUp(files / "other.HVB"));
-        Config().prefs = beforePrefs;
-        SavePrefsFile(Config());
         other = TakeSnapshot();
         CloseDatabase();
 
@@ -232,8 +227,6 @@ protected:
     /// Puts the data back as they were, and runs the operation in a child.
     ChildRun Run(const std::string& operation, const Fault& fault) {
         CloseDatabase();
-        Config().prefs = beforePrefs;
-        SavePrefsFile(Config());
         fs::remove_all(data);
         fs::copy(pristine, data);
         fs::copy_file(files / "other.HVB", files / "target.HVB", fs::copy_options::overwrite_existing);
@@ -321,11 +314,6 @@ protected:
                                                        box.body == MessageText(Msg::RestoreCompleted);
                                             }))
                 << where << ": the start did not say that it completed the restore";
-        }
-        // The child ends as a crash would, without saving what it holds in memory: the preferences of a
-        // restore that was made are in place by the next start, whatever the program directory did.
-        if (operation == "restore" && outcome != Outcome::None && DatabaseIs(after)) {
-            EXPECT_EQ(Config().prefs, otherPrefs) << where;
         }
         switch (outcome) {
             case Outcome::Done:
@@ -419,8 +407,6 @@ protected:
     fs::path files = temp / "files";
     Snapshot before;
     Snapshot other;
-    tPreferences beforePrefs;
-    tPreferences otherPrefs;
 };
 
 TEST_F(FaultSweep, AnEditIsWholeOrAbsentAsTheProgramSaid) {

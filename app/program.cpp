@@ -65,8 +65,9 @@ bool Succeeds(Step step) {
 
 /// False when the start said that the data folder, or the settings in it, may not be written.
 bool CanWriteSettings() {
-    // A start replaces them, or puts back the ones that are there: what is written now would be mixed in.
-    if (IsStagedDatabaseWaiting()) return false;
+    // A start replaces them, or puts back the ones that are there: what is written now would be mixed in. A
+    // restore whose files are all in place, and whose preferences alone wait, replaces nothing more.
+    if (IsStagedDatabasePending()) return false;
     const auto refusal = FindWriteRefusal();
     return !refusal || (refusal->file != DataDirectory() && refusal->file.filename() != kSettingsFile);
 }

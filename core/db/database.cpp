@@ -206,14 +206,18 @@ void LoadConfiguration() {
     ClaimDataDirectory();
     NoteLinksAtOwnFiles();
     const bool moving = IsStagedDatabaseWaiting();
+    bool prefsInstalled = true;
     try {
-        SettleStagedDatabase();
+        prefsInstalled = SettleStagedDatabase();
     } catch (const THVError& error) {
         // The files are as they were, and the user knows why; half of a move leaves nothing to work on.
         if (!error.WasShown() || IsStagedDatabasePending()) throw;
         return LoadFiles();
     }
     LoadFiles();
+    if (!prefsInstalled)
+        QueueStartupNotice({Msg::RestoreTitle,
+                            MessageText(Msg::PrefsStillNotWritten, os::PathText(ProgramFile(kPrefsFile)))});
     // A recovery that was moved in runs its check again, and says so itself.
     if (moving && Config().settings.databaseState == DBSTATE_NORMAL)
         NoteCompleted(MessageText(Msg::RestoreCompleted));

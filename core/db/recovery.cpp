@@ -38,6 +38,8 @@ struct tConversion {
     MessageId backupStatus;
     MessageId errorTitle;
     MessageFormat<'s'> errorText;
+    /// After a box that named the cause.
+    MessageId errorAsShown;
 };
 
 constexpr tConversion kConversion{false,
@@ -45,13 +47,15 @@ constexpr tConversion kConversion{false,
                                   Msg::ConvertProgress,
                                   Msg::ConvertReading,
                                   Msg::ConvertFailedTitle,
-                                  Msg::ConvertFailed};
+                                  Msg::ConvertFailed,
+                                  Msg::ConvertFailedAsShown};
 constexpr tConversion kRecovery{true,
                                 Msg::RecoverTitle,
                                 Msg::RecoverProgress,
                                 Msg::RecoverReading,
                                 Msg::RecoverFailedTitle,
-                                Msg::RecoverFailed};
+                                Msg::RecoverFailed,
+                                Msg::RecoverFailedAsShown};
 
 bool HasConversionBackup() {
     std::error_code error;
@@ -99,9 +103,15 @@ std::int64_t Convert(const tConversion& conversion) {
         lost += Restore(*backup, PlanConversion(conversion), progress);
     } catch (const THVError& error) {
         ReportBackupError(error, backup->Path());
+        // Room on the disk is only a guess at the cause, which a box may have named already.
+        if (error.WasShown()) {
+            ShowMessage(conversion.errorTitle, conversion.errorAsShown);
+            RaiseError(AlreadyShown(error.Code()));
+        }
         Fail(conversion, error.Code());
     }
-    SettleStagedDatabase();
+    // The preferences are those in use, which the program directory holds already.
+    if (!SettleStagedDatabase()) DropWaitingPrefs();
     THVFile(backup->Path()).Delete();
     OpenDatabase();
     // A recovery counts them in its verdict.
@@ -151,7 +161,8 @@ fs::path MoveDatabaseAside() {
     const std::vector<fs::path> files = os::FolderEntries(DataDirectory(), error);
     if (error) THVFile(DataDirectory()).SetError(FILE_ERR_READ);
     for (const fs::path& file : files)
-        if (IsTableFile(file.filename().string())) MoveFile(file, gathered / file.filename());
+        if (IsTableFile(file.filename().string()) && os::IsOwnPlainFile(file))
+            MoveFile(file, gathered / file.filename());
 
     // Whoever puts the files back gets another recovery.
     TConfig config = Config();

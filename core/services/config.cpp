@@ -393,6 +393,8 @@ FileFound LoadFile(const fs::path& path, MessageFormat<'s', 's'> notice, int hig
     return FileFound::Damaged;
 }
 
+std::function<void()> afterPrefsSaved;
+
 void WriteBlock(const std::filesystem::path& path, const tByteWriter& block,
                 FileErrors errors = FileErrors::ShowAndRaise) {
     THVFile file(path, errors);
@@ -576,8 +578,13 @@ bool LoadSettingsFile(TConfig& config) {
     return found != FileFound::Missing;
 }
 
+void CallAfterPrefsSaved(std::function<void()> action) {
+    afterPrefsSaved = std::move(action);
+}
+
 void SavePrefsFile(const TConfig& config) {
     SavePrefsFile(config, ProgramDirectory());
+    if (afterPrefsSaved) std::exchange(afterPrefsSaved, {})();
 }
 
 void SavePrefsFile(const TConfig& config, const std::filesystem::path& directory) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/db/filter.h"
@@ -245,6 +246,9 @@ bool LoadSettingsFile(TConfig& config);
 /// The earlier file stays whole until the new one is. A failure is shown and raised.
 void SavePrefsFile(const TConfig& config);
 void SaveSettingsFile(const TConfig& config);
+
+/// Called once, after the next save of "PREF.DAT" into the program directory by `SavePrefsFile(config)`.
+void CallAfterPrefsSaved(std::function<void()> action);
 
 /// The same, into another directory than the file's own. `errors` says how a failure is told.
 void SavePrefsFile(const TConfig& config, const std::filesystem::path& directory);

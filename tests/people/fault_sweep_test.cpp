@@ -127,7 +127,8 @@ void ExpectOnlyTheInjectedError(const ScriptedPrompter& prompter) {
 /// A box that says that the restore was made is the only word of it: no other box says that nothing changed.
 void ExpectOneWordOfAMadeRestore(const ScriptedPrompter& prompter) {
     if (!WasShown(prompter, FirstLine(MessageText(Msg::RestoredNotOpened, ""))) &&
-        !WasShown(prompter, FirstLine(MessageText(Msg::RestoredOpenedForReading, "", "", "", ""))))
+        !WasShown(prompter, FirstLine(MessageText(Msg::RestoredOpenedForReading, "", "", "", ""))) &&
+        !WasShown(prompter, FirstLine(MessageText(Msg::RestoredPrefsNotWritten, "", ""))))
         return;
     for (const char* untrue : {"nothing was changed", "was not made", "put back as they were", "not restored",
                                "Nothing has been changed"})

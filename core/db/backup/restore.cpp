@@ -5,6 +5,7 @@
 #include "core/db/store.h"
 #include "core/db/tables/table_layer.h"
 #include "core/db/tables/tables.h"
+#include "core/services/directories.h"
 #include "core/services/messages.h"
 #include "core/services/progress.h"
 #include "core/services/prompts.h"
@@ -106,8 +107,9 @@ bool RestoreDatabase(const TBackupFile& backup, TProgressDialog& progress) {
         if (wasOpen) TellTablesOpenedForReading();
         return false;
     }
+    bool prefsInstalled = true;
     try {
-        SettleStagedDatabase();
+        prefsInstalled = SettleStagedDatabase();
     } catch (const THVError& error) {
         if (!error.WasShown() || IsStagedDatabasePending()) throw;
         LoadConfiguration();
@@ -134,6 +136,12 @@ bool RestoreDatabase(const TBackupFile& backup, TProgressDialog& progress) {
                                     MessageText(OpenedForReadingConsequence(refusal->systemError))));
     }
     Store().clipboard.Clear();
+    if (!prefsInstalled) {
+        // They are in memory, and whichever save puts them into the program directory first ends the wait.
+        CallAfterPrefsSaved(DropWaitingPrefs);
+        ShowMessageText(Msg::RestoreTitle, MessageText(Msg::RestoredPrefsNotWritten, path,
+                                                       os::PathText(ProgramFile(kPrefsFile))));
+    }
     if (leftOut > 0) ShowMessageText(Msg::RestoreTitle, MessageText(Msg::RecordsLeftOut, leftOut));
     return true;
 }

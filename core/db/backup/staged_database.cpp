@@ -156,6 +156,20 @@ bool RemoveSetAside() {
     return RemoveStaging(SetAsideFolder());
 }
 
+/// The folder of files set aside is the program's own even when what somebody put into it kept it from being
+/// removed: then that is named, not the folder.
+void RefuseIfSetAsideTaken() {
+    const fs::path folder = SetAsideFolder();
+    std::error_code error;
+    const std::vector<fs::path> entries =
+        os::IsOwnFolder(folder) ? os::FolderEntries(folder, error) : std::vector<fs::path>{};
+    if (entries.empty()) return RefuseIfTaken(folder);
+    const fs::path& first = entries.front();
+    ShowMessageText(Msg::FileErrorTitle, MessageText(Msg::OwnFolderHoldsStranger, os::PathText(folder),
+                                                     os::PathText(first), DescribeEntry(first)));
+    RaiseError(AlreadyShown(FILE_ERR_WRITE));
+}
+
 /// Names what stands in the staging folders, or at their names, that the program did not make; `marked` says
 /// whether a committed database with its mark waits.
 void NoteStrangers(bool marked) {
@@ -163,28 +177,61 @@ void NoteStrangers(bool marked) {
     for (const fs::path& folder : {UnfinishedFolder(), CommittedFolder(), SetAsideFolder()}) {
         std::error_code error;
         if (!fs::exists(fs::symlink_status(folder, error))) continue;
-        // A folder at the committed name that no commit marked is not used as a whole, nor is one of files
-        // set aside with no marked restore beside it: only the move of such a restore sets files aside.
-        if (!os::IsOwnFolder(folder) || (folder != UnfinishedFolder() && !marked)) {
+        // A folder at the committed name that no commit marked is not used as a whole.
+        if (!os::IsOwnFolder(folder) || (folder == CommittedFolder() && !marked)) {
             add(folder);
             continue;
         }
+        // Nor is one of files set aside with no marked restore beside it: only the move of such a restore
+        // sets files aside. The folder is the program's, which a move makes and removes once it is empty, but
+        // all that it still holds is named.
+        const bool used = folder == UnfinishedFolder() || marked;
         for (const fs::path& entry : os::FolderEntries(folder, error))
-            if (!IsOurs(entry.filename()) || !os::IsOwnPlainFile(entry)) add(entry);
+            if (!used || !IsOurs(entry.filename()) || !os::IsOwnPlainFile(entry)) add(entry);
     }
 }
 
 /// The program directory may be on another disk, or take no files at all, which must not hold up the data.
-void InstallPrefs(const fs::path& staged) {
+/// False when the preferences could not be written there: their copy then stays, for the next start.
+bool InstallPrefs(const fs::path& staged) {
     THVFile source(staged, FileErrors::Quiet);
     THVFile target(ProgramFile(kPrefsFile), FileErrors::Quiet);
     const auto bytes = source.Open(FileMode::Read) ? source.ReadRest() : std::nullopt;
-    if (bytes && target.Open(FileMode::Replace) && target.Write(*bytes)) target.Commit();
+    if (bytes && !(target.Open(FileMode::Replace) && target.Write(*bytes) && target.Commit())) return false;
+    // A copy that cannot be read would never be put in place.
     source.Delete();
+    return true;
 }
 
 fs::path TargetOf(const std::string& name) {
     return name == kSettingsFile ? DataFile(name) : DataDirectory() / name;
+}
+
+/// Whether something stands there that is not a plain file of this user's: a link, say, which is not the
+/// program's to move aside.
+bool IsInTheWay(const fs::path& target) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(target, error)) && !os::IsOwnPlainFile(target);
+}
+
+/// What stands in the way at the name of a data file that a move would replace, or of its journal: no move
+/// can be made past it. The stamp only spares a start a count, and is left out where it cannot go.
+std::optional<fs::path> FindInTheWay(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (name == kPrefsFile || name == kCountingStampFile) continue;
+        for (const fs::path& target : {TargetOf(name), DataDirectory() / (name + "-journal")})
+            if (IsInTheWay(target)) return target;
+    }
+    return std::nullopt;
+}
+
+/// The names of all the data files that a staged database may move in.
+std::vector<std::string> DatabaseNames() {
+    std::vector<std::string> names{std::string(kSettingsFile)};
+    for (const TableKind kind : kTableKinds)
+        for (const char* extension : {".DAT", ".IDX"})
+            names.push_back(std::string(DefinitionOf(kind).name) + extension);
+    return names;
 }
 
 std::optional<tWriteRefusal> FindRefusalIn(const fs::path& folder) {
@@ -192,9 +239,22 @@ std::optional<tWriteRefusal> FindRefusalIn(const fs::path& folder) {
     return std::nullopt;
 }
 
-[[noreturn]] void Refuse(MessageFormat<'s', 's'> text, const tWriteRefusal& refusal) {
-    ShowMessageText(Msg::TableErrorTitle,
-                    MessageText(text, os::PathText(refusal.file), SystemErrorReason(refusal.systemError)));
+/// Why a file of the data folder could not be replaced, as a box names it.
+struct tReplaceFailure {
+    fs::path file;
+    std::string reason;
+};
+
+tReplaceFailure FailureOf(const tWriteRefusal& refusal) {
+    return {refusal.file, SystemErrorReason(refusal.systemError)};
+}
+
+tReplaceFailure InTheWay(const fs::path& entry) {
+    return {entry, DescribeEntry(entry)};
+}
+
+[[noreturn]] void Refuse(MessageFormat<'s', 's'> text, const tReplaceFailure& failure) {
+    ShowMessageText(Msg::TableErrorTitle, MessageText(text, os::PathText(failure.file), failure.reason));
     RaiseError(AlreadyShown(FILE_ERR_WRITE));
 }
 
@@ -248,15 +308,15 @@ void PutBack(std::vector<std::string> moved) {
 
 /// Puts back what a move changed, and drops the committed database; then tells and raises. What cannot be put
 /// back, or a database that cannot be dropped, is told as what the next start does.
-[[noreturn]] void GiveUp(const std::vector<std::string>& moved, const tWriteRefusal& refusal,
+[[noreturn]] void GiveUp(const std::vector<std::string>& moved, const tReplaceFailure& failure,
                          MessageFormat<'s', 's'> text) {
     try {
         PutBack(moved);
     } catch (const tWriteRefusal&) {
-        Refuse(Msg::ReplaceCutShort, refusal);
+        Refuse(Msg::ReplaceCutShort, failure);
     }
-    if (!Withdraw()) Refuse(Msg::ReplaceNotWithdrawn, refusal);
-    Refuse(text, refusal);
+    if (!Withdraw()) Refuse(Msg::ReplaceNotWithdrawn, failure);
+    Refuse(text, failure);
 }
 
 void MoveIn(const std::vector<fs::path>& files) {
@@ -271,15 +331,21 @@ void MoveIn(const std::vector<fs::path>& files) {
             const std::string name = file.filename();
             if (name == kPrefsFile) continue;
             const fs::path target = TargetOf(name);
+            if (name == kCountingStampFile && IsInTheWay(target)) {
+                // Without the stamp the tables are counted anew, as they were while that stood there.
+                os::RemoveOwnFile(file);
+                NoteUnknownEntry(target);
+                continue;
+            }
             // A journal that a crash left to the old file would be played into the new one.
-            fs::remove(DataDirectory() / (name + "-journal"), error);
-            if (fs::exists(target, error) && !fs::exists(SetAsideFolder() / name, error))
+            os::RemoveOwnFile(DataDirectory() / (name + "-journal"));
+            if (fs::exists(fs::symlink_status(target, error)) && !fs::exists(SetAsideFolder() / name, error))
                 Rename(target, SetAsideFolder() / name, target);
             Rename(file, target, target);
             moved.push_back(name);
         }
     } catch (const tWriteRefusal& refusal) {
-        GiveUp(moved, refusal,
+        GiveUp(moved, FailureOf(refusal),
                IsRefusal(refusal.systemError) ? Msg::ReplaceRefusedPutBack : Msg::ReplaceFailedPutBack);
     }
 }
@@ -304,7 +370,8 @@ std::optional<std::vector<fs::path>> FilesToMoveIn() {
 }  // namespace
 
 TStagedDatabase::TStagedDatabase() : formerConfig_(Config()) {
-    if (const auto refusal = FindWriteRefusal()) Refuse(Msg::CannotReplaceData, *refusal);
+    if (const auto refusal = FindWriteRefusal()) Refuse(Msg::CannotReplaceData, FailureOf(*refusal));
+    if (const auto entry = FindInTheWay(DatabaseNames())) Refuse(Msg::ReplaceInTheWay, InTheWay(*entry));
     EndRecordManager();
     RemoveUnfinished();
     RefuseIfTaken(UnfinishedFolder());
@@ -324,6 +391,7 @@ TStagedDatabase::~TStagedDatabase() {
 
 void TStagedDatabase::Commit() {
     EndRecordManager();
+    DropWaitingPrefs();
     RefuseIfTaken(CommittedFolder());
     {
         // One sync of the folder below confirms all of its files, and fails the commit if it cannot: a word
@@ -341,7 +409,7 @@ void TStagedDatabase::Commit() {
     }
     if (!os::SyncToDisk(UnfinishedFolder())) THVFile(UnfinishedFolder() / kMarkFile).SetError(FILE_ERR_WRITE);
     RemoveIfEmpty(SetAsideFolder());
-    RefuseIfTaken(SetAsideFolder());
+    RefuseIfSetAsideTaken();
     MoveFile(UnfinishedFolder(), CommittedFolder());
     committed_ = true;
 }
@@ -355,7 +423,7 @@ bool IsStagedDatabaseWaiting() {
     return StagedNames().has_value();
 }
 
-void SettleStagedDatabase() {
+bool SettleStagedDatabase() {
     RemoveUnfinished();
     // An end cut short between the removal of the mark and of its folder, or of the files set aside and of
     // their folder, leaves nothing to use or name.
@@ -364,21 +432,29 @@ void SettleStagedDatabase() {
     if (!names) RemoveIfEmpty(SetAsideFolder());
     NoteStrangers(names.has_value());
     // Files set aside with no marked restore beside them are not the program's own to put back or remove.
-    if (!names) return;
+    if (!names) return true;
     const std::vector<fs::path> files = StagedFiles(CommittedFolder(), *names);
     if (!AreAllMovedIn(files)) {
         std::optional<tWriteRefusal> refusal = FindWriteRefusal();
         if (!refusal) refusal = FindRefusalIn(CommittedFolder());
         // What an earlier move changed goes back first, or the old files would be left in pieces.
-        if (refusal) GiveUp({}, *refusal, Msg::CannotReplaceData);
+        if (refusal) GiveUp({}, FailureOf(*refusal), Msg::CannotReplaceData);
+        if (const auto entry = FindInTheWay(*names)) GiveUp({}, InTheWay(*entry), Msg::ReplaceInTheWay);
         if (!os::IsOwnFolder(SetAsideFolder())) RefuseIfTaken(SetAsideFolder());
         MoveIn(files);
     }
-    if (os::IsOwnPlainFile(CommittedFolder() / kPrefsFile)) InstallPrefs(CommittedFolder() / kPrefsFile);
+    const bool prefsInstalled =
+        !os::IsOwnPlainFile(CommittedFolder() / kPrefsFile) || InstallPrefs(CommittedFolder() / kPrefsFile);
     os::SyncToDisk(DataDirectory());
     // Files set aside are the program's own to remove only while the mark beside them stands: what this could
-    // not remove of them is left for the next start, with the mark.
-    if (RemoveSetAside()) RemoveStaging(CommittedFolder());
+    // not remove of them is left for the next start, with the mark, as are preferences that wait.
+    if (RemoveSetAside() && prefsInstalled) RemoveStaging(CommittedFolder());
+    return prefsInstalled;
+}
+
+void DropWaitingPrefs() {
+    const auto files = FilesToMoveIn();
+    if (files && AreAllMovedIn(*files) && RemoveSetAside()) RemoveStaging(CommittedFolder());
 }
 
 }  // namespace hv

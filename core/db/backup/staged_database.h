@@ -6,7 +6,7 @@ namespace hv {
 
 /// A new database in the making, in a folder of the data directory. While this object lives, all tables are
 /// those of the new database, and the configuration may be changed in memory. Making it raises an error, as
-/// shown, when a file of the present database cannot be replaced.
+/// shown, when a file of the present database cannot be replaced, or is no plain file of this user's.
 ///
 /// It replaces the old database in a single step, the renaming of its folder: before that a failure or a
 /// crash leaves the old tables and configuration untouched, and after it the next start finishes the move.
@@ -34,8 +34,18 @@ private:
 ///
 /// It first makes sure that every file can be replaced. When one cannot, or a move fails, the files that it
 /// replaced are put back and the new database is dropped; the user is told, and the error raised as shown.
-/// Only if even that fails is the rest left for the next start to move in, and the user told so.
-void SettleStagedDatabase();
+/// Only if even that fails is the rest left for the next start to move in, and the user told so. What stands
+/// at the name of a file to be replaced that is not a plain file of this user's, a link say, is left as it
+/// is, and the move given up in the same way.
+///
+/// The data are in place before the preferences go into the program directory, which never holds them up:
+/// false when the preferences could not be written there. Their copy then waits with its mark, for the next
+/// start, until `DropWaitingPrefs`.
+[[nodiscard]] bool SettleStagedDatabase();
+
+/// Drops the copy of the preferences that a settled database left waiting: call it once "PREF.DAT" holds
+/// them, or what took their place. It does nothing when none waits.
+void DropWaitingPrefs();
 
 /// True while a committed database waits to be moved in: its files and the present ones are then mixed, and
 /// nothing may use them until `SettleStagedDatabase` has ended.

@@ -283,6 +283,29 @@ TEST_F(Recovery, TheSafetyCopyLeavesOutALinkInTheDataFolder) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(ProgramDirectory() / "DEBUG" / "COUNTED.DAT")));
     EXPECT_TRUE(os::IsOwnPlainFile(ProgramDirectory() / "DEBUG" / "NAME.DAT"));
     EXPECT_TRUE(DatabaseIs(before));
+    // Nor does the recovery's move take the link into a folder of its own: it stays where it was.
+    EXPECT_EQ(fs::read_symlink(File("COUNTED.DAT")), outside);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(File("RESTORE.OLD"))));
+}
+
+// A recovery that fails for a cause that a box has named is not said to have failed for want of room. What
+// somebody left in the program's folder of files set aside is named there, not the folder.
+TEST_F(Recovery, AFailureWhoseCauseWasNamedIsNotBlamedOnTheDisk) {
+    LeaveDatabase(DB_CURRENT_VERSION, DBSTATE_REBUILDING);
+    fs::create_directory(File("RESTORE.OLD"));
+    WriteFile(File("RESTORE.OLD") / "letter.txt", "Dear Sir");
+    EXPECT_EQ(RaisedBy(Restart), AlreadyShown(FILE_ERR_WRITE));
+    std::vector<std::string> bodies;
+    for (const MessageBox& box : prompter.boxes) bodies.push_back(box.body);
+    EXPECT_THAT(bodies, Contains(MessageText(Msg::OwnFolderHoldsStranger, File("RESTORE.OLD").string(),
+                                             (File("RESTORE.OLD") / "letter.txt").string(), "a plain file")));
+    EXPECT_THAT(bodies, Contains(MessageText(Msg::RecoverFailedAsShown)));
+    EXPECT_THAT(bodies, Not(Contains(HasSubstr("has room"))));
+
+    fs::remove_all(File("RESTORE.OLD"));
+    prompter.boxes.clear();
+    EXPECT_EQ(RaisedBy(Restart), ERR_NONE);
+    EXPECT_TRUE(DatabaseIs(before));
 }
 
 /// A table that reads without fault, but lost people behind the program's back: what referred to them goes,

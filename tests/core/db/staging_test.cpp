@@ -6,11 +6,14 @@
 #include <map>
 
 #include "core/db/database.h"
+#include "core/services/config.h"
 #include "core/services/directories.h"
+#include "core/services/hv_file.h"
 #include "core/services/startup_notices.h"
 #include "tests/support/whole_database.h"
 #include "texts/backup.h"
 #include "texts/database.h"
+#include "texts/services.h"
 #include "texts/startup.h"
 
 namespace hv::test {
@@ -139,7 +142,8 @@ TEST_F(Staging, AWaitingRestoreTakesOnlyItsOwnFilesAndNoLinkForItsFolder) {
 }
 
 // What somebody put into the folder of files set aside while a restore waits stays there, but does not keep
-// the restore waiting: the next start finds it done, and names the folder.
+// the restore waiting: the next start finds it done, and names what is in the folder, which is the
+// program's own. A later restore cannot set files aside there, and names the same.
 TEST_F(Staging, AStrangerAmongTheFilesSetAsideLeavesTheRestoreDone) {
     fs::copy(temp / "newer", committed);
     MarkAsCommitted(committed);
@@ -158,8 +162,106 @@ TEST_F(Staging, AStrangerAmongTheFilesSetAsideLeavesTheRestoreDone) {
     ClearStartupNotices();
     Restart();
     EXPECT_THAT(Bodies(), Not(Contains(MessageText(Msg::RestoreCompleted))));
-    EXPECT_THAT(StrangersNotice(), HasSubstr(old.string() + "\n    (a folder)"));
+    EXPECT_THAT(StrangersNotice(), AllOf(HasSubstr((old / "letter.txt").string() + "\n    (a plain file)"),
+                                         Not(HasSubstr(old.string() + "\n    (a folder)"))));
     EXPECT_TRUE(DatabaseIs(newer));
+
+    EXPECT_FALSE(RestoreFrom(temp / "before.HVB", prompter));
+    EXPECT_THAT(Bodies(), Contains(MessageText(Msg::OwnFolderHoldsStranger, old.string(),
+                                               (old / "letter.txt").string(), "a plain file")));
+    EXPECT_TRUE(DatabaseIs(newer));
+}
+
+// What stands at the name of a file that a restore replaces, and is no plain file of this user's, is not the
+// program's to move: nothing of it ends up in a folder of the program's own, where every later start would
+// name it. The stamp of the counting is left out in its place, which only has the tables counted anew; a data
+// file cannot be, so that restore is not made, and says why before anything changes.
+TEST_F(Staging, WhatIsNoPlainFileAtTheNameOfAFileToReplaceStaysAndIsNamed) {
+    WriteFile(temp / "text.txt", "Dear Sir");
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> kPlanted{
+        {"a link", [&](const fs::path& at) { fs::create_symlink(temp / "text.txt", at); }},
+        {"a link that leads nowhere", [&](const fs::path& at) { fs::create_symlink(temp / "none.txt", at); }},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+    };
+    for (const char* file : {"COUNTED.DAT", "SETTINGS.DAT"}) {
+        const fs::path at = DataDirectory() / file;
+        const bool made = std::string(file) == "COUNTED.DAT";
+        for (const auto& [planted, plant] : kPlanted) {
+            const std::string where = planted + " at " + file;
+            Restart();
+            const std::string content = ReadFile(at);
+            fs::remove(at);
+            plant(at);
+            const std::string described = DescribeEntry(at);
+            prompter.boxes.clear();
+            EXPECT_EQ(RestoreFrom(temp / "before.HVB", prompter), made) << where;
+            if (!made) {
+                EXPECT_THAT(Bodies(), Contains(MessageText(Msg::ReplaceInTheWay, at.string(), described)))
+                    << where;
+            }
+            EXPECT_EQ(DescribeEntry(at), described) << where;
+            for (const char* folder : {"RESTORE.OLD", "RESTORE.NEW", "RESTORE.TMP"})
+                EXPECT_FALSE(fs::exists(fs::symlink_status(DataDirectory() / folder)))
+                    << where << ": " << folder;
+            CloseDatabase();
+            fs::remove(at);
+            WriteFile(at, content);
+            ClearStartupNotices();
+            Restart();
+            EXPECT_TRUE(DatabaseIs(before)) << where;
+            EXPECT_THAT(StrangersNotice(), Not(HasSubstr("RESTORE."))) << where;
+            CloseDatabase();
+        }
+    }
+}
+
+// A restore whose data are in place is made, even if the program directory takes no preferences. Their copy
+// is kept until "PREF.DAT" holds them: from the configuration in memory, or, after an end cut short, from the
+// copy at the next start.
+TEST_F(Staging, PreferencesThatCouldNotBeWrittenAreSaidAndKeptUntilTheyAre) {
+    Restart();
+    const int present = Config().prefs.addShiftSort;
+    Config().prefs.addShiftSort = present + 1;
+    EXPECT_TRUE(BackUp(temp / "prefs.HVB"));
+    Config().prefs.addShiftSort = present;
+    SavePrefsFile(Config());
+    CloseDatabase();
+    const fs::path prefs = ProgramFile(kPrefsFile);
+    const std::string kept = ReadFile(prefs);
+    WriteFile(temp / "text.txt", "Dear Sir");
+
+    for (const bool savedFromMemory : {false, true}) {
+        Restart();
+        fs::remove(prefs);
+        fs::create_symlink(temp / "text.txt", prefs);
+        prompter.boxes.clear();
+        EXPECT_TRUE(RestoreFrom(temp / "prefs.HVB", prompter)) << savedFromMemory;
+        EXPECT_THAT(Bodies(), Contains(MessageText(Msg::RestoredPrefsNotWritten,
+                                                   (temp / "prefs.HVB").string(), prefs.string())))
+            << savedFromMemory;
+        EXPECT_TRUE(DatabaseIs(before)) << savedFromMemory;
+        EXPECT_EQ(Config().prefs.addShiftSort, present + 1) << savedFromMemory;
+        EXPECT_EQ(fs::read_symlink(prefs), temp / "text.txt") << savedFromMemory;
+        EXPECT_TRUE(fs::exists(committed / kPrefsFile)) << savedFromMemory;
+
+        // The program directory takes files again. An exit saves what is in memory; an end cut short does
+        // not.
+        fs::remove(prefs);
+        WriteFile(prefs, kept);
+        if (savedFromMemory) {
+            Config().prefs.addShiftSort = present + 2;
+            SavePrefsFile(Config());
+            EXPECT_FALSE(fs::exists(committed)) << savedFromMemory;
+        }
+        CloseDatabase();
+        prompter.boxes.clear();
+        Restart();
+        EXPECT_EQ(Config().prefs.addShiftSort, savedFromMemory ? present + 2 : present + 1)
+            << savedFromMemory;
+        EXPECT_EQ(std::ranges::count(Bodies(), MessageText(Msg::RestoreCompleted)), savedFromMemory ? 0 : 1);
+        EXPECT_FALSE(fs::exists(committed)) << savedFromMemory;
+        CloseDatabase();
+    }
 }
 
 // A folder at the committed name that no restore's commit marked as its own is not moved in, whatever it
@@ -247,7 +349,7 @@ private:
 };
 
 // Tables in the set-aside folder with no restore waiting beside it are not what a restore of the program's
-// own leaves there: the folder is named and kept whole, and a restore refuses to use it.
+// own leaves there: what the folder holds is named and kept, and a restore refuses to use it.
 TEST_F(Staging, TablesSetAsideWithoutAWaitingRestoreAreNamedAndKept) {
     const fs::path old = DataDirectory() / "RESTORE.OLD";
     fs::create_directory(old);
@@ -258,7 +360,9 @@ TEST_F(Staging, TablesSetAsideWithoutAWaitingRestoreAreNamedAndKept) {
     EXPECT_EQ(RaisedBy(Restart), ERR_NONE);
     EXPECT_TRUE(DatabaseIs(before));
     EXPECT_EQ(Contents(old), holds);
-    EXPECT_THAT(StrangersNotice(), HasSubstr(old.string() + "\n    (a folder)"));
+    EXPECT_THAT(StrangersNotice(), AllOf(HasSubstr((old / "NAME.DAT").string() + "\n    (a plain file)"),
+                                         HasSubstr((old / "letter.txt").string() + "\n    (a plain file)"),
+                                         Not(HasSubstr(old.string() + "\n    (a folder)"))));
     EXPECT_FALSE(RestoreFrom(temp / "before.HVB", prompter));
     EXPECT_TRUE(DatabaseIs(before));
     EXPECT_EQ(Contents(old), holds);

@@ -290,17 +290,23 @@ TEST(Program, HasADatabaseAfterARecoveryCutShortIsNotTriedAgain) {
 }
 
 // The settings of a restore that waits to be moved in are on their way: the exit would mix its own into files
-// that the next start replaces, or puts back.
+// that the next start replaces, or puts back. A restore whose preferences alone wait has its settings in
+// place.
 TEST(Program, SavesNoSettingsAtExitWhileARestoreWaits) {
-    Driver app;
-    const fs::path committed = DataDirectory() / "RESTORE.NEW";
-    fs::create_directory(committed);
-    fs::copy_file(DataDirectory() / "SETTINGS.DAT", committed / "SETTINGS.DAT");
-    MarkAsCommitted(committed);
-    const std::string settings = ReadFile(DataDirectory() / "SETTINGS.DAT");
-    Config().settings.companyName = "Edited";
-    app.Exit();
-    EXPECT_EQ(ReadFile(DataDirectory() / "SETTINGS.DAT"), settings);
+    for (const char* waiting : {"SETTINGS.DAT", "PREF.DAT"}) {
+        SCOPED_TRACE(waiting);
+        Driver app;
+        const fs::path committed = DataDirectory() / "RESTORE.NEW";
+        fs::create_directory(committed);
+        fs::copy_file(DataDirectory() / "SETTINGS.DAT", committed / waiting);
+        MarkAsCommitted(committed);
+        const std::string settings = ReadFile(DataDirectory() / "SETTINGS.DAT");
+        Config().settings.companyName = "Edited";
+        app.Exit();
+        EXPECT_EQ(ReadFile(DataDirectory() / "SETTINGS.DAT") == settings,
+                  waiting == std::string("SETTINGS.DAT"));
+        fs::remove_all(committed);
+    }
 }
 
 TEST(Program, ASecondStartBringsTheFirstToTheFront) {

@@ -174,8 +174,18 @@ bool DataDirectoryHoldsRecords() {
     return TablesHoldRecords();
 }
 
+/// Whether something stands at the commit marker's name that is no plain file of this user's: a commit of
+/// several tables cannot be made past it. A table's file that is none is damage, but the marker is only read
+/// when a commit was cut short.
+bool IsInTheWayOfTheMarker(const std::filesystem::path& marker) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(marker, error)) &&
+           !os::IsOwnPlainFile(marker);
+}
+
 /// Each file of the program's own is opened only as what stands at its name, never through a link. A link
-/// there is named, so that the user learns why the file cannot be used.
+/// there is named, so that the user learns why the file cannot be used, and so is anything in the marker's
+/// place.
 void NoteLinksAtOwnFiles() {
     const auto note = [](const std::filesystem::path& folder, auto isOwn) {
         std::error_code error;
@@ -184,6 +194,9 @@ void NoteLinksAtOwnFiles() {
                 NoteUnknownEntry(entry);
     };
     note(DataDirectory(), IsOwnDataFileName);
+    if (const auto marker = DataDirectory() / isam::kCommitMarkerFile;
+        IsInTheWayOfTheMarker(marker) && !std::filesystem::is_symlink(marker))
+        NoteUnknownEntry(marker);
     note(ProgramDirectory(), [](std::string_view name) {
         return EqualIgnoringCase(name, kPrefsFile) || EqualIgnoringCase(name, kErrorLogFile);
     });
@@ -230,9 +243,10 @@ std::optional<tWriteRefusal> FindWriteRefusal() {
         if (IsDatabaseFile(entry)) files.push_back(entry);
     for (const std::filesystem::path& file : files)
         if (const int refusal = os::WriteRefusal(file)) return tWriteRefusal{file, refusal};
-    // A commit of several tables writes its marker at this name, and never through a link.
+    // A commit of several tables writes its marker at this name, only as a plain file of its own.
     const std::filesystem::path marker = DataDirectory() / isam::kCommitMarkerFile;
-    if (std::filesystem::is_symlink(marker, error)) return tWriteRefusal{marker, ELOOP};
+    if (IsInTheWayOfTheMarker(marker))
+        return tWriteRefusal{marker, std::filesystem::is_symlink(marker, error) ? ELOOP : EEXIST};
     return std::nullopt;
 }
 
@@ -282,9 +296,12 @@ void StartDatabaseSteps(const BackupChooser& chooseBackup) {
         // A conversion or a recovery replaces every file: rather than begin one that cannot end, say so.
         const bool replacing =
             settings.databaseVersion != DB_CURRENT_VERSION || settings.databaseState != DBSTATE_NORMAL;
-        ShowMessageText(Msg::TableErrorTitle,
-                        MessageText(replacing ? Msg::RepairNeedsWriting : Msg::DataReadOnly,
-                                    os::PathText(refusal->file), SystemErrorReason(refusal->systemError)));
+        // What stands at a file's name is moved away, not made writable.
+        const bool inTheWay = refusal->systemError == ELOOP || refusal->systemError == EEXIST;
+        const auto text = replacing ? (inTheWay ? Msg::RepairInTheWay : Msg::RepairNeedsWriting)
+                                    : (inTheWay ? Msg::DataInTheWay : Msg::DataReadOnly);
+        ShowMessageText(Msg::TableErrorTitle, MessageText(text, os::PathText(refusal->file),
+                                                          SystemErrorReason(refusal->systemError)));
         if (replacing) RaiseError(AlreadyShown(FILE_ERR_WRITE));
     }
     const auto faults = SettleTableFaults(chooseBackup);

@@ -44,6 +44,7 @@ bool IsRefusal(int systemError) {
 
 MessageFormat<'s', 's'> WriteFailureText(int systemError, const std::filesystem::path& file) {
     if (systemError == ELOOP) return Msg::LinkWriteRefused;
+    if (systemError == EEXIST) return Msg::InTheWayWriteRefused;
     if (!IsRefusal(systemError)) return Msg::TableWriteDiskError;
     std::error_code error;
     return std::filesystem::is_directory(file, error) ? Msg::FolderWriteRefused : Msg::TableWriteRefused;
@@ -56,6 +57,7 @@ std::string SystemErrorReason(int systemError) {
         case EPERM: return MessageText(Msg::ReasonLockedFile, systemError);
         case EROFS: return MessageText(Msg::ReasonReadOnlyDisk, systemError);
         case ELOOP: return MessageText(Msg::ReasonLinkAtName, systemError);
+        case EEXIST: return MessageText(Msg::ReasonInTheWayAtName, systemError);
         default: return MessageText(Msg::ReasonDiskError, systemError);
     }
 }

@@ -24,7 +24,8 @@ namespace {
 }
 
 void WriteAndSync(const std::filesystem::path& path, int flags, std::string_view bytes = {}) {
-    const int file = open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Never waits on a named pipe that somebody put at the name.
+    const int file = open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
     if (file < 0) FailOn(path, errno);
     for (ssize_t count = 0; !bytes.empty() && (count = write(file, bytes.data(), bytes.size())) >= 0;)
         bytes.remove_prefix(count);

@@ -1,6 +1,7 @@
 #include "core/db/recovery.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <random>
 
@@ -421,31 +422,46 @@ TEST_F(Recovery, ASecondProcessIsRefusedBeforeItTouchesAnything) {
 // A link at the name of the marker of a commit of several tables was made by no commit: it is left as it is,
 // nothing is read through it, and no box tells of a change that was cut short. As no marker can be written
 // there, every change is refused before it begins, and the start says why.
-TEST_F(Recovery, ALinkAtTheCommitMarkersNameIsLeftAndTellsOfNoChange) {
+TEST_F(Recovery, WhatIsNoPlainFileAtTheCommitMarkersNameIsLeftAndTellsOfNoChange) {
     WriteFile(temp / "text", "Dear Sir");
-    const std::string why = MessageText(Msg::ReasonLinkAtName, ELOOP);
-    for (const fs::path& target : {temp / "text", temp / "nothing"}) {
-        SCOPED_TRACE(target.filename());
+    const fs::path marker = File("COMMIT.MRK");
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+        std::string why;
+        const char* refusal;
+    } cases[] = {
+        {"a link", [&] { fs::create_symlink(temp / "text", marker); },
+         MessageText(Msg::ReasonLinkAtName, ELOOP), "through a link"},
+        {"a link to nothing", [&] { fs::create_symlink(temp / "nothing", marker); },
+         MessageText(Msg::ReasonLinkAtName, ELOOP), "through a link"},
+        {"a folder", [&] { fs::create_directory(marker); }, MessageText(Msg::ReasonInTheWayAtName, EEXIST),
+         "only as plain"},
+        // A commit that opened it for writing would wait for a reader for ever.
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(marker.c_str(), 0600), 0); },
+         MessageText(Msg::ReasonInTheWayAtName, EEXIST), "only as plain"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
         CloseDatabase();
-        fs::remove(File("COMMIT.MRK"));
-        fs::create_symlink(target, File("COMMIT.MRK"));
+        fs::remove_all(marker);
+        each.plant();
+        const fs::file_type planted = fs::symlink_status(marker).type();
         for (int start = 0; start < 2; ++start) {
             Restart();
             ASSERT_EQ(prompter.boxes.size(), 1U);
             EXPECT_EQ(prompter.boxes[0].title, Msg::TableErrorTitle);
-            EXPECT_THAT(
-                prompter.boxes[0].body,
-                AllOf(HasSubstr("not changed"), HasSubstr(File("COMMIT.MRK").string()), HasSubstr(why)));
+            EXPECT_THAT(prompter.boxes[0].body, AllOf(HasSubstr("not changed"), HasSubstr(marker.string()),
+                                                      HasSubstr(each.why), HasSubstr("move it away")));
             prompter.TakeTitles();
             EXPECT_TRUE(RefuseWhileNotWritable());
             ASSERT_EQ(prompter.boxes.size(), 1U);
-            EXPECT_THAT(prompter.boxes[0].body, AllOf(HasSubstr("through a link"), HasSubstr(why)));
+            EXPECT_THAT(prompter.boxes[0].body, AllOf(HasSubstr(each.refusal), HasSubstr(each.why)));
             prompter.TakeTitles();
             ASSERT_EQ(PendingStartupNotices().size(), 1U);
             EXPECT_EQ(PendingStartupNotices()[0].title, Msg::StrangersTitle);
             ClearStartupNotices();
-            EXPECT_TRUE(fs::is_symlink(File("COMMIT.MRK")));
-            EXPECT_EQ(fs::read_symlink(File("COMMIT.MRK")), target);
+            EXPECT_EQ(fs::symlink_status(marker).type(), planted);
             EXPECT_TRUE(DatabaseIs(before));
         }
         EXPECT_EQ(ReadFile(temp / "text"), "Dear Sir");
@@ -453,7 +469,7 @@ TEST_F(Recovery, ALinkAtTheCommitMarkersNameIsLeftAndTellsOfNoChange) {
         EXPECT_EQ(SavedSettings().databaseState, DBSTATE_NORMAL);
     }
     CloseDatabase();
-    fs::remove(File("COMMIT.MRK"));
+    fs::remove_all(marker);
     Restart();
     EXPECT_TRUE(prompter.boxes.empty());
     EXPECT_FALSE(RefuseWhileNotWritable());

@@ -174,18 +174,9 @@ bool DataDirectoryHoldsRecords() {
     return TablesHoldRecords();
 }
 
-/// Whether something stands at the commit marker's name that is no plain file of this user's: a commit of
-/// several tables cannot be made past it. A table's file that is none is damage, but the marker is only read
-/// when a commit was cut short.
-bool IsInTheWayOfTheMarker(const std::filesystem::path& marker) {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(marker, error)) &&
-           !os::IsOwnPlainFile(marker);
-}
-
 /// Each file of the program's own is opened only as what stands at its name, never through a link. A link
-/// there is named, so that the user learns why the file cannot be used, and so is anything in the marker's
-/// place.
+/// there is named, so that the user learns why the file cannot be used, and so is anything in the commit
+/// marker's place: a table's file that is no plain file is damage, but the marker is read only after a cut.
 void NoteLinksAtOwnFiles() {
     const auto note = [](const std::filesystem::path& folder, auto isOwn) {
         std::error_code error;
@@ -195,7 +186,7 @@ void NoteLinksAtOwnFiles() {
     };
     note(DataDirectory(), IsOwnDataFileName);
     if (const auto marker = DataDirectory() / isam::kCommitMarkerFile;
-        IsInTheWayOfTheMarker(marker) && !std::filesystem::is_symlink(marker))
+        os::IsInTheWay(marker) && !std::filesystem::is_symlink(marker))
         NoteUnknownEntry(marker);
     note(ProgramDirectory(), [](std::string_view name) {
         return EqualIgnoringCase(name, kPrefsFile) || EqualIgnoringCase(name, kErrorLogFile);
@@ -245,7 +236,7 @@ std::optional<tWriteRefusal> FindWriteRefusal() {
         if (const int refusal = os::WriteRefusal(file)) return tWriteRefusal{file, refusal};
     // A commit of several tables writes its marker at this name, only as a plain file of its own.
     const std::filesystem::path marker = DataDirectory() / isam::kCommitMarkerFile;
-    if (IsInTheWayOfTheMarker(marker))
+    if (os::IsInTheWay(marker))
         return tWriteRefusal{marker, std::filesystem::is_symlink(marker, error) ? ELOOP : EEXIST};
     return std::nullopt;
 }

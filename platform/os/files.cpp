@@ -161,6 +161,11 @@ bool IsOwnPlainFile(const fs::path& path) {
     return IsOwn(path, fs::file_type::regular);
 }
 
+bool IsInTheWay(const fs::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && !IsOwnPlainFile(path);
+}
+
 bool IsUniqueName(std::string_view name, std::string_view stem, std::string_view ending) {
     stem = FittingStem(stem, ending);
     if (name.size() != stem.size() + kUniquePartLength + ending.size()) return false;

@@ -76,6 +76,10 @@ std::optional<std::string> ReadOwnFile(const std::filesystem::path& path);
 bool IsOwnFolder(const std::filesystem::path& path);
 bool IsOwnPlainFile(const std::filesystem::path& path);
 
+/// Whether something stands at the path that is no plain file of this user's, a link or a folder say, which
+/// the program neither writes through, moves nor removes where it keeps a file of its own.
+bool IsInTheWay(const std::filesystem::path& path);
+
 /// Removes a plain file of this user's, but never a link, a directory or a file of another user, which are
 /// left as they are. False only when such a file was there and could not be removed.
 bool RemoveOwnFile(const std::filesystem::path& path);

@@ -207,20 +207,13 @@ fs::path TargetOf(const std::string& name) {
     return name == kSettingsFile ? DataFile(name) : DataDirectory() / name;
 }
 
-/// Whether something stands there that is not a plain file of this user's: a link, say, which is not the
-/// program's to move aside.
-bool IsInTheWay(const fs::path& target) {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(target, error)) && !os::IsOwnPlainFile(target);
-}
-
 /// What stands in the way at the name of a data file that a move would replace, or of its journal: no move
 /// can be made past it. The stamp only spares a start a count, and is left out where it cannot go.
 std::optional<fs::path> FindInTheWay(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         if (name == kPrefsFile || name == kCountingStampFile) continue;
         for (const fs::path& target : {TargetOf(name), DataDirectory() / (name + "-journal")})
-            if (IsInTheWay(target)) return target;
+            if (os::IsInTheWay(target)) return target;
     }
     return std::nullopt;
 }
@@ -331,7 +324,7 @@ void MoveIn(const std::vector<fs::path>& files) {
             const std::string name = file.filename();
             if (name == kPrefsFile) continue;
             const fs::path target = TargetOf(name);
-            if (name == kCountingStampFile && IsInTheWay(target)) {
+            if (name == kCountingStampFile && os::IsInTheWay(target)) {
                 // Without the stamp the tables are counted anew, as they were while that stood there.
                 os::RemoveOwnFile(file);
                 NoteUnknownEntry(target);

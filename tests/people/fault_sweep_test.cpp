@@ -3,6 +3,7 @@
 // program said.
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 
 #include "commands/name_edit_cmd.h"
@@ -326,7 +327,10 @@ protected:
 
     /// Fails, one run at a time, calls spread over the whole operation and over what follows its commit
     /// marker, the first of those one by one; then a few refusals.
-    void Sweep(const std::string& operation, const std::function<Snapshot()>& expected) {
+    /// `which` picks the faults of this run, so that a long sweep can be run as several tests side by side.
+    void Sweep(
+        const std::string& operation, const std::function<Snapshot()>& expected,
+        const std::function<bool(const Fault&)>& which = [](const Fault&) { return true; }) {
         constexpr long kPoints = 8;
         constexpr long kFirstAfterMarker = 6;
         const ChildRun clean = Run(operation, {});
@@ -396,6 +400,7 @@ protected:
         }
 
         for (const Fault& fault : faults) {
+            if (!which(fault)) continue;
             const ChildRun run = Run(operation, fault);
             Check(operation, fault, run, after);
             if (HasFatalFailure()) return;
@@ -417,8 +422,18 @@ TEST_F(FaultSweep, AnImportIsWholeOrAbsentAsTheProgramSaid) {
     Sweep("import", [] { return TakeSnapshot(); });
 }
 
+bool IsRemoval(const Fault& fault) {
+    return fault.calls == "unlink";
+}
+
 TEST_F(FaultSweep, ARestoreIsWholeOrAbsentAsTheProgramSaid) {
-    Sweep("restore", [this] { return other; });
+    Sweep(
+        "restore", [this] { return other; }, std::not_fn(IsRemoval));
+}
+
+TEST_F(FaultSweep, ARestoreIsWholeOrAbsentWhicheverRemovalFails) {
+    Sweep(
+        "restore", [this] { return other; }, IsRemoval);
 }
 
 TEST_F(FaultSweep, AStartThatCannotOpenATableForWritingSaysSoAndAnEditTriesAgain) {

@@ -279,9 +279,11 @@ std::string TableFaultText(const tTableFault& fault) {
             if (fault.kept > 0) return MessageText(Msg::TableLostUncounted, file, fault.kept);
             break;
         case TableFault::Link: {
+            constexpr std::string_view kJournalEnding = "-journal";
             const std::string link = fault.link.filename();
-            if (link.ends_with("-journal"))
-                return MessageText(Msg::LinkAtJournal, link, link.substr(0, link.size() - 8));
+            if (link.ends_with(kJournalEnding))
+                return MessageText(Msg::LinkAtJournal, link,
+                                   link.substr(0, link.size() - kJournalEnding.size()));
             if (link.ends_with(".IDX")) return MessageText(Msg::LinkAtIndex, link, file);
             return MessageText(Msg::LinkAtDataFile, link);
         }

@@ -32,6 +32,8 @@ EditResult TBackupCmd::DoBackup() {
 }
 
 EditResult TBackupCmd::DoRestore() {
+    // Refused before the questions, as every change is, where it could not be made.
+    if (RefuseWhileNotWritable()) return EditResult::NothingDone;
     const auto backup = TBackupFile::Load(path_);
     if (!backup || !backup->IsSpaceForRestore() || !ConfirmRestore(*backup)) return EditResult::NothingDone;
 

@@ -46,6 +46,8 @@ void AskBackup() {
 }
 
 void AskRestore() {
+    // Before a backup is chosen: a restore that could not be made is refused as every change is.
+    if (RefuseWhileNotWritable()) return;
     if (const auto file = AskBackupToRestore()) RunBackupCmd(CMD_RESTORE, *file);
 }
 

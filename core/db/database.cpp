@@ -152,7 +152,7 @@ std::optional<tTableLosses> SettleTableFaults(const BackupChooser& chooseBackup)
     StartRecordManager(DataDirectory());
     const std::vector<tTableFault> faults = FindTableFaults(recovering ? Probe::Thorough : Probe::Quick);
     EndRecordManager();
-    RefuseLinkedTables(faults);
+    RefuseTablesInTheWay(faults);
     if (faults.empty()) return tTableLosses{};
     for (;;) {
         switch (AskAboutTableFaults(faults)) {
@@ -174,23 +174,19 @@ bool DataDirectoryHoldsRecords() {
     return TablesHoldRecords();
 }
 
-/// Each file of the program's own is opened only as what stands at its name, never through a link. A link
-/// there is named, so that the user learns why the file cannot be used, and so is anything in the commit
-/// marker's place: a table's file that is no plain file is damage, but the marker is read only after a cut.
-void NoteLinksAtOwnFiles() {
+/// Each file of the program's own is opened only as what stands at its name, and only as a plain file of this
+/// user's. Whatever else stands at such a name is named, so that the user learns why the file cannot be used,
+/// once: what stands at a table's file is named by the start's box about the tables, at the commit marker's
+/// by the box that says the data cannot be changed, and at a configuration file's by the box that tells of
+/// its defaults.
+void NoteEntriesInTheWay() {
     const auto note = [](const std::filesystem::path& folder, auto isOwn) {
         std::error_code error;
         for (const std::filesystem::path& entry : os::FolderEntries(folder, error))
-            if (std::filesystem::is_symlink(entry, error) && isOwn(entry.filename().string()))
-                NoteUnknownEntry(entry);
+            if (isOwn(entry.filename().string()) && os::IsInTheWay(entry)) NoteUnknownEntry(entry);
     };
-    note(DataDirectory(), IsOwnDataFileName);
-    if (const auto marker = DataDirectory() / isam::kCommitMarkerFile;
-        os::IsInTheWay(marker) && !std::filesystem::is_symlink(marker))
-        NoteUnknownEntry(marker);
-    note(ProgramDirectory(), [](std::string_view name) {
-        return EqualIgnoringCase(name, kPrefsFile) || EqualIgnoringCase(name, kErrorLogFile);
-    });
+    note(DataDirectory(), [](std::string_view name) { return EqualIgnoringCase(name, kCountingStampFile); });
+    note(ProgramDirectory(), [](std::string_view name) { return EqualIgnoringCase(name, kErrorLogFile); });
 }
 
 void LoadFiles() {
@@ -208,7 +204,7 @@ void LoadFiles() {
 
 void LoadConfiguration() {
     ClaimDataDirectory();
-    NoteLinksAtOwnFiles();
+    NoteEntriesInTheWay();
     const bool moving = IsStagedDatabaseWaiting();
     bool prefsInstalled = true;
     try {
@@ -228,17 +224,26 @@ void LoadConfiguration() {
 }
 
 std::optional<tWriteRefusal> FindWriteRefusal() {
+    // No change can be written past it: a table's file is written only as a plain file of its own, and so is
+    // the marker of a commit of several tables.
+    if (const auto entries = TableEntriesInTheWay(DataDirectory()); !entries.empty())
+        return tWriteRefusal{entries.front().entry, EEXIST};
+    if (const std::filesystem::path marker = DataDirectory() / isam::kCommitMarkerFile;
+        os::IsInTheWay(marker))
+        return tWriteRefusal{marker, EEXIST};
     std::vector<std::filesystem::path> files{DataDirectory()};
     std::error_code error;
     for (const std::filesystem::path& entry : os::FolderEntries(DataDirectory(), error))
         if (IsDatabaseFile(entry)) files.push_back(entry);
     for (const std::filesystem::path& file : files)
         if (const int refusal = os::WriteRefusal(file)) return tWriteRefusal{file, refusal};
-    // A commit of several tables writes its marker at this name, only as a plain file of its own.
-    const std::filesystem::path marker = DataDirectory() / isam::kCommitMarkerFile;
-    if (os::IsInTheWay(marker))
-        return tWriteRefusal{marker, std::filesystem::is_symlink(marker, error) ? ELOOP : EEXIST};
     return std::nullopt;
+}
+
+std::string RefusalReason(const tWriteRefusal& refusal) {
+    if (refusal.systemError == EEXIST && os::IsInTheWay(refusal.file))
+        return EntryInTheWayReason(refusal.file);
+    return SystemErrorReason(refusal.systemError);
 }
 
 std::optional<tWriteRefusal> FindTableOpenedForReading(bool reopen) {
@@ -258,9 +263,8 @@ bool RefuseWhileNotWritable() {
     std::optional<tWriteRefusal> refusal = FindWriteRefusal();
     if (!refusal) refusal = FindTableOpenedForReading(true);
     if (!refusal) return false;
-    ShowMessageText(Msg::TableErrorTitle,
-                    MessageText(WriteFailureText(refusal->systemError, refusal->file),
-                                os::PathText(refusal->file), SystemErrorReason(refusal->systemError)));
+    ShowMessageText(Msg::TableErrorTitle, MessageText(WriteFailureText(refusal->systemError, refusal->file),
+                                                      os::PathText(refusal->file), RefusalReason(*refusal)));
     return true;
 }
 
@@ -282,17 +286,19 @@ namespace {
 /// Brings the database into use, by the first of these ways that applies.
 void StartDatabaseSteps(const BackupChooser& chooseBackup) {
     const tSettings& settings = Config().settings;
+    // Before a word of what else is wrong: no step of the start can go on past it.
+    RefuseTablesInTheWay(TableEntriesInTheWay(DataDirectory()));
     const auto refusal = FindWriteRefusal();
     if (refusal) {
         // A conversion or a recovery replaces every file: rather than begin one that cannot end, say so.
         const bool replacing =
             settings.databaseVersion != DB_CURRENT_VERSION || settings.databaseState != DBSTATE_NORMAL;
         // What stands at a file's name is moved away, not made writable.
-        const bool inTheWay = refusal->systemError == ELOOP || refusal->systemError == EEXIST;
+        const bool inTheWay = refusal->systemError == EEXIST;
         const auto text = replacing ? (inTheWay ? Msg::RepairInTheWay : Msg::RepairNeedsWriting)
                                     : (inTheWay ? Msg::DataInTheWay : Msg::DataReadOnly);
-        ShowMessageText(Msg::TableErrorTitle, MessageText(text, os::PathText(refusal->file),
-                                                          SystemErrorReason(refusal->systemError)));
+        ShowMessageText(Msg::TableErrorTitle,
+                        MessageText(text, os::PathText(refusal->file), RefusalReason(*refusal)));
         if (replacing) RaiseError(AlreadyShown(FILE_ERR_WRITE));
     }
     const auto faults = SettleTableFaults(chooseBackup);

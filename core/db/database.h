@@ -40,14 +40,19 @@ void CloseDatabase();
 /// Removes all tables and both configuration files, and resets the configuration. Leaves the database closed.
 void DeleteDatabase();
 
-/// A file or folder that may not be written, and the system's reason.
+/// A file or folder that may not be written, and the system's reason: `EEXIST` when something that is no
+/// plain file of this user's stands at the name of a file of the program's own, which must be moved away.
 struct tWriteRefusal {
     std::filesystem::path file;
     int systemError;
 };
 
-/// The first of the data folder and the database's files in it that may not be written, if any.
+/// The first of the data folder and the database's files in it that may not be written, if any: first
+/// whatever stands in the way at the name of a table's file or the commit marker, then a refusal.
 std::optional<tWriteRefusal> FindWriteRefusal();
+
+/// Why, for a box: what stands in the way, or what the system said.
+std::string RefusalReason(const tWriteRefusal& refusal);
 
 /// The first table that could only be opened for reading, and why, while the record manager runs. With
 /// `reopen`, each such table is opened for writing again first, unless it is open.

@@ -148,6 +148,23 @@ std::string PutInPlace(const fs::path& path, NotPlain what) {
         case NotPlain::Folder: fs::create_directory(path); return "a folder";
         case NotPlain::NamedPipe: EXPECT_EQ(mkfifo(path.c_str(), 0600), 0); return "a named pipe";
         case NotPlain::LinkToDevice: fs::create_symlink("/dev/zero", path); return "a device";
+        case NotPlain::DanglingLink:
+            fs::create_symlink(path.parent_path() / "nowhere", path);
+            return "a link to " + (path.parent_path() / "nowhere").string();
+        case NotPlain::FolderOfFiles:
+            fs::create_directory(path);
+            WriteFile(path / "letter.txt", "Dear Sir");
+            return "a folder";
+        case NotPlain::Socket:
+            EXPECT_EQ(mknod(path.c_str(), S_IFSOCK | 0600, 0), 0);
+            return "something that is neither a file nor a folder";
+        case NotPlain::OtherUsersFile: {
+            constexpr uid_t kNobody = 65534;
+            WriteFile(path, "somebody else's");
+            if (chown(path.c_str(), kNobody, kNobody) == 0) return "a plain file of another user";
+            fs::remove(path);
+            return {};
+        }
     }
     return {};
 }

@@ -90,10 +90,23 @@ void LinkProgramDirectory(const std::filesystem::path& directory);
 ErrorCode RaisedBy(const std::function<void()>& action);
 
 /// What a test puts where the program keeps a plain file of its own.
-enum class NotPlain : std::uint8_t { Folder, NamedPipe, LinkToDevice };
+enum class NotPlain : std::uint8_t {
+    Folder,
+    NamedPipe,
+    LinkToDevice,
+    DanglingLink,    ///< A link to nothing.
+    FolderOfFiles,   ///< A folder that holds a file.
+    Socket,          ///< A socket's entry, with nobody listening.
+    OtherUsersFile,  ///< A plain file of another user, which only the superuser can make.
+};
 inline constexpr NotPlain kNotPlain[] = {NotPlain::Folder, NotPlain::NamedPipe, NotPlain::LinkToDevice};
+/// Every kind of entry that is no plain file of this user's.
+inline constexpr NotPlain kEveryNotPlain[] = {
+    NotPlain::Folder,        NotPlain::NamedPipe, NotPlain::LinkToDevice,  NotPlain::DanglingLink,
+    NotPlain::FolderOfFiles, NotPlain::Socket,    NotPlain::OtherUsersFile};
 
-/// Puts it in the place of whatever is at `path`. Returns how the program names what it finds there.
+/// Puts it in the place of whatever is at `path`. Returns how the program names what it finds there; empty
+/// when it cannot be made here, as a file of another user by anybody but the superuser.
 std::string PutInPlace(const std::filesystem::path& path, NotPlain what);
 
 /// Runs `action`. Should it wait on a named pipe at `path`, fails the test and lets it go on.

@@ -7,7 +7,12 @@
 #include "core/db/tables/table_layer.h"
 #include "core/services/byte_stream.h"
 #include "core/services/hv_file.h"
+#include "core/services/messages.h"
 #include "core/services/progress.h"
+#include "core/services/prompts.h"
+#include "platform/os/encoding.h"
+#include "texts/backup.h"
+#include "texts/database.h"
 
 namespace hv {
 namespace {
@@ -85,6 +90,13 @@ private:
 bool BkupDB(const std::filesystem::path& path, TProgressDialog& progress) {
     // It would hold only part of that change.
     if (RefuseWhileUnfinished()) return false;
+    // A table that cannot be read would end the backup, and the program with it, half way.
+    if (const auto entries = TableEntriesInTheWay(TableLayer().directory); !entries.empty()) {
+        const std::filesystem::path& entry = entries.front().entry;
+        ShowMessageText(Msg::BackupTitle,
+                        MessageText(Msg::BackupInTheWay, os::PathText(entry), DescribeEntry(entry)));
+        return false;
+    }
     try {
         TBackupWriter(path, progress).Write();
         return true;

@@ -1,8 +1,10 @@
 #include "core/db/backup/staged_database.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/db/counting_stamp.h"
@@ -239,11 +241,19 @@ struct tReplaceFailure {
 };
 
 tReplaceFailure FailureOf(const tWriteRefusal& refusal) {
-    return {refusal.file, SystemErrorReason(refusal.systemError)};
+    return {refusal.file, RefusalReason(refusal)};
 }
 
 tReplaceFailure InTheWay(const fs::path& entry) {
     return {entry, DescribeEntry(entry)};
+}
+
+/// The words for a file that may not be replaced: what stands in its way is moved away, and a file that may
+/// not be written is made writable.
+std::pair<MessageFormat<'s', 's'>, tReplaceFailure> CannotReplace(const tWriteRefusal& refusal) {
+    if (refusal.systemError == EEXIST && os::IsInTheWay(refusal.file))
+        return {Msg::ReplaceInTheWay, InTheWay(refusal.file)};
+    return {Msg::CannotReplaceData, FailureOf(refusal)};
 }
 
 [[noreturn]] void Refuse(MessageFormat<'s', 's'> text, const tReplaceFailure& failure) {
@@ -363,7 +373,10 @@ std::optional<std::vector<fs::path>> FilesToMoveIn() {
 }  // namespace
 
 TStagedDatabase::TStagedDatabase() : formerConfig_(Config()) {
-    if (const auto refusal = FindWriteRefusal()) Refuse(Msg::CannotReplaceData, FailureOf(*refusal));
+    if (const auto refusal = FindWriteRefusal()) {
+        const auto [text, failure] = CannotReplace(*refusal);
+        Refuse(text, failure);
+    }
     if (const auto entry = FindInTheWay(DatabaseNames())) Refuse(Msg::ReplaceInTheWay, InTheWay(*entry));
     EndRecordManager();
     RemoveUnfinished();
@@ -431,7 +444,10 @@ bool SettleStagedDatabase() {
         std::optional<tWriteRefusal> refusal = FindWriteRefusal();
         if (!refusal) refusal = FindRefusalIn(CommittedFolder());
         // What an earlier move changed goes back first, or the old files would be left in pieces.
-        if (refusal) GiveUp({}, FailureOf(*refusal), Msg::CannotReplaceData);
+        if (refusal) {
+            const auto [text, failure] = CannotReplace(*refusal);
+            GiveUp({}, failure, text);
+        }
         if (const auto entry = FindInTheWay(*names)) GiveUp({}, InTheWay(*entry), Msg::ReplaceInTheWay);
         if (!os::IsOwnFolder(SetAsideFolder())) RefuseIfTaken(SetAsideFolder());
         MoveIn(files);

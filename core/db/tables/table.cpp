@@ -12,6 +12,7 @@
 #include "core/db/tables/isam_library.h"
 #include "core/db/tables/table_layer.h"
 #include "core/services/directories.h"
+#include "core/services/hv_file.h"
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
 #include "platform/os/encoding.h"
@@ -49,18 +50,6 @@ std::filesystem::path DataFileOf(const tTableDefinition& definition) {
 }
 
 constexpr std::string_view kDamagedFolderStem = "DAMAGED";
-
-/// A link at the name of a file of a table, to whatever it leads, leaves the table unusable: nothing is
-/// read or written through it, and it is not removed to make the file again.
-std::vector<tTableFault> LinksAmongFiles(TableKind kind) {
-    std::vector<tTableFault> links;
-    std::error_code error;
-    const std::string stem = TableLayer().directory / DefinitionOf(kind).name;
-    for (const char* ending : {".DAT", ".DAT-journal", ".IDX", ".IDX-journal"})
-        if (std::filesystem::is_symlink(stem + ending, error))
-            links.push_back({.kind = kind, .fault = TableFault::Link, .link = stem + ending});
-    return links;
-}
 
 /// The number of a folder of damaged files, or 0 for any other name.
 int DamagedFolderNumber(std::string_view name) {
@@ -125,6 +114,22 @@ std::optional<tTableFault> FaultOfRecords(TableKind kind, isam::FileNumber file,
 
 }  // namespace
 
+std::vector<tTableFault> TableEntriesInTheWay(TableKind kind, const std::filesystem::path& folder) {
+    std::vector<tTableFault> entries;
+    const std::string stem = folder / DefinitionOf(kind).name;
+    for (const char* ending : {".DAT", ".DAT-journal", ".IDX", ".IDX-journal"})
+        if (os::IsInTheWay(stem + ending))
+            entries.push_back({.kind = kind, .fault = TableFault::InTheWay, .entry = stem + ending});
+    return entries;
+}
+
+std::vector<tTableFault> TableEntriesInTheWay(const std::filesystem::path& folder) {
+    std::vector<tTableFault> entries;
+    for (const TableKind kind : kTableKinds)
+        std::ranges::copy(TableEntriesInTheWay(kind, folder), std::back_inserter(entries));
+    return entries;
+}
+
 // ---- Files ----
 
 void TTable::Open() {
@@ -144,13 +149,14 @@ isam::FileNumber TTable::OpenFile() const {
     const auto open = TableLayer().recoveryMode ? Isam().OPNFIL : Isam().OPNRFIL;
     isam::FileNumber file = 0;
     Result result = open(definition_.name, definition_.file, file);
+    // Neither made anew nor rebuilt past what stands in the way, nor told as damage.
+    if (result != Result::Ok)
+        RefuseTablesInTheWay(TableEntriesInTheWay(definition_.kind, TableLayer().directory));
     if (result == Result::NoSuchFile) {
         if (!MayBeMadeAnew(definition_)) ReportLostTable(definition_);
         if (!CheckDiskSpace(kDiskSpaceMargin)) RaiseError(AlreadyShown(FILE_ERR_DISK_FULL));
         result = Isam().CREIFIL(definition_.name, definition_.file, file);
     } else if (result == Result::Damaged && !TableLayer().recoveryMode && !TableLayer().staging) {
-        // Rebuilding would have to remove the link.
-        RefuseLinkedTables(LinksAmongFiles(definition_.kind));
         RebuildDamaged();
         result = open(definition_.name, definition_.file, file);
     }
@@ -207,12 +213,12 @@ std::vector<tTableFault> FindTableFaults(Probe probe) {
 
     // The data files alone, which changes nothing and rebuilds no index.
     std::vector<tTableFault> faults;
-    std::vector<tTableFault> links;
+    std::vector<tTableFault> inTheWay;
     bool holdsRecords = false;
     for (const TableKind kind : kTableKinds) {
         const tTableDefinition& definition = DefinitionOf(kind);
-        if (const auto linked = LinksAmongFiles(kind); !linked.empty()) {
-            links.insert(links.end(), linked.begin(), linked.end());
+        if (const auto entries = TableEntriesInTheWay(kind, TableLayer().directory); !entries.empty()) {
+            inTheWay.insert(inTheWay.end(), entries.begin(), entries.end());
             continue;
         }
         isam::FileNumber file = 0;
@@ -238,16 +244,16 @@ std::vector<tTableFault> FindTableFaults(Probe probe) {
         faults.push_back(*fault);
     }
     if (!holdsRecords) faults.clear();
-    // Whether the table holds records cannot be told without opening what the link stands for.
-    faults.insert(faults.begin(), links.begin(), links.end());
+    // Whether the table holds records cannot be told without opening what stands in the way.
+    faults.insert(faults.begin(), inTheWay.begin(), inTheWay.end());
     return faults;
 }
 
 bool HasDataFile(TableKind kind) {
     std::error_code error;
     const std::filesystem::path file = DataFileOf(DefinitionOf(kind));
-    return LinksAmongFiles(kind).empty() && std::filesystem::is_regular_file(file, error) &&
-           std::filesystem::file_size(file, error) > 0;
+    return TableEntriesInTheWay(kind, TableLayer().directory).empty() &&
+           std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) > 0;
 }
 
 bool TablesHoldRecords() {
@@ -278,14 +284,15 @@ std::string TableFaultText(const tTableFault& fault) {
                 return MessageText(Msg::TableLostRecords, file, fault.lost, fault.lost + fault.kept);
             if (fault.kept > 0) return MessageText(Msg::TableLostUncounted, file, fault.kept);
             break;
-        case TableFault::Link: {
+        case TableFault::InTheWay: {
             constexpr std::string_view kJournalEnding = "-journal";
-            const std::string link = fault.link.filename();
-            if (link.ends_with(kJournalEnding))
-                return MessageText(Msg::LinkAtJournal, link,
-                                   link.substr(0, link.size() - kJournalEnding.size()));
-            if (link.ends_with(".IDX")) return MessageText(Msg::LinkAtIndex, link, file);
-            return MessageText(Msg::LinkAtDataFile, link);
+            const std::string name = fault.entry.filename();
+            const std::string what = DescribeEntry(fault.entry);
+            if (name.ends_with(kJournalEnding))
+                return MessageText(Msg::JournalInTheWay, name, what,
+                                   name.substr(0, name.size() - kJournalEnding.size()));
+            if (name.ends_with(".IDX")) return MessageText(Msg::IndexInTheWay, name, what, file);
+            return MessageText(Msg::DataFileInTheWay, name, what);
         }
     }
     return MessageText(Msg::TableIsUnreadable, file);
@@ -300,14 +307,14 @@ std::string TableFaultLines(const std::vector<tTableFault>& faults) {
     return lines;
 }
 
-void RefuseLinkedTables(const std::vector<tTableFault>& faults) {
-    std::vector<tTableFault> links;
-    std::ranges::copy_if(faults, std::back_inserter(links),
-                         [](const tTableFault& fault) { return fault.fault == TableFault::Link; });
-    if (links.empty()) return;
-    ShowMessageText(Msg::LinkedTablesTitle,
-                    MessageText(Msg::LinkedTables, os::PathText(links.front().link.parent_path()),
-                                LayoutText{TableFaultLines(links)}));
+void RefuseTablesInTheWay(const std::vector<tTableFault>& faults) {
+    std::vector<tTableFault> inTheWay;
+    std::ranges::copy_if(faults, std::back_inserter(inTheWay),
+                         [](const tTableFault& fault) { return fault.fault == TableFault::InTheWay; });
+    if (inTheWay.empty()) return;
+    ShowMessageText(Msg::TablesInTheWayTitle,
+                    MessageText(Msg::TablesInTheWay, os::PathText(inTheWay.front().entry.parent_path()),
+                                LayoutText{TableFaultLines(inTheWay)}));
     RaiseError(AlreadyShown(ISAM_ERR_OPEN));
 }
 

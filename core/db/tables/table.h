@@ -180,7 +180,9 @@ enum class TableFault : std::uint8_t {
     Empty,        ///< It is there, but holds no bytes at all.
     Unreadable,   ///< It cannot be opened as a table, or it is no plain file.
     LostRecords,  ///< It opens, but some or all of its records cannot be read.
-    Link,  ///< A link stands at the name of its data file, its index or a journal: the table is not opened.
+    /// Something that is no plain file of this user's, a link or a folder say, stands at the name of its data
+    /// file, its index or a journal: the table is not opened.
+    InTheWay,
 };
 
 struct tTableFault {
@@ -188,7 +190,7 @@ struct tTableFault {
     TableFault fault;
     std::int64_t lost = 0;  ///< For `LostRecords`: how many cannot be read; -1 when the file cannot tell.
     std::int64_t kept = 0;  ///< For `LostRecords`: how many can.
-    std::filesystem::path link = {};  ///< For `Link`: the link.
+    std::filesystem::path entry = {};  ///< For `InTheWay`: what stands there.
     /// The table's data file as an earlier start set it aside, in the newest folder of damaged files that
     /// holds one; empty when none does.
     std::filesystem::path setAside = {};
@@ -200,20 +202,27 @@ enum class Probe : std::uint8_t { Quick, Thorough };
 /// The tables of a database that holds records whose data file is missing, empty or unreadable, and when
 /// thorough those of which a record cannot be read: what they held can only come back from a backup. Empty
 /// for a new database, which holds none. The weekly hours are never listed, as they are counted anew. A
-/// table with a link at the name of one of its files is listed as `Link` alone, in any database, and its
-/// files are not opened. It changes no file, and leaves every table closed.
+/// table with something in the way at the name of one of its files is listed as `InTheWay` alone, in any
+/// database, and its files are not opened. It changes no file, and leaves every table closed.
 std::vector<tTableFault> FindTableFaults(Probe probe);
-/// Whether the table's data file is there and not empty, as one whose creation was cut short is, and no link
-/// stands at the name of a file of the table.
+/// Whether the table's data file is there and not empty, as one whose creation was cut short is, and nothing
+/// stands in the way at the name of a file of the table.
 bool HasDataFile(TableKind kind);
+
+/// What stands at the names of the files of a table, or of every table, that is no plain file of this user's:
+/// a link, to whatever it leads, a folder, a named pipe, a device or a file of another user. Such an entry
+/// keeps the table from being used at all: nothing is read or written through it, nor is it removed or moved
+/// to make the file again. An `InTheWay` fault for each, in the order of the tables and of their files.
+std::vector<tTableFault> TableEntriesInTheWay(TableKind kind, const std::filesystem::path& folder);
+std::vector<tTableFault> TableEntriesInTheWay(const std::filesystem::path& folder);
 
 /// A line for each table that says what is wrong with its file, for a box, and where an earlier start set
 /// its data file aside.
 std::string TableFaultLines(const std::vector<tTableFault>& faults);
 
-/// Says of each `Link` among the faults what it keeps from being used and what the user can do, and raises
-/// that the database was not opened. Nothing is changed. Returns when there is none.
-void RefuseLinkedTables(const std::vector<tTableFault>& faults);
+/// Says of each `InTheWay` among the faults what it is, what it keeps from being used and what the user can
+/// do, and raises that the database was not opened. Nothing is changed. Returns when there is none.
+void RefuseTablesInTheWay(const std::vector<tTableFault>& faults);
 
 /// The name of a folder of the data directory into which a start sets aside the files of tables that it goes
 /// on without.

@@ -1,10 +1,14 @@
 #include "core/db/tables/table_layer.h"
 
 #include <cerrno>
+#include <optional>
 
 #include "core/db/tables/isam_library.h"
+#include "core/db/tables/table.h"
+#include "core/db/tables/table_definition.h"
 #include "core/services/config.h"
 #include "core/services/directories.h"
+#include "core/services/hv_file.h"
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
 #include "platform/os/encoding.h"
@@ -62,6 +66,10 @@ std::string SystemErrorReason(int systemError) {
     }
 }
 
+std::string EntryInTheWayReason(const std::filesystem::path& entry) {
+    return MessageText(Msg::ReasonEntryInTheWay, DescribeEntry(entry));
+}
+
 namespace {
 
 /// The file that the last failure concerned: the one named for a refusal, else the table's data file.
@@ -71,6 +79,18 @@ std::filesystem::path FailedFile() {
     const std::string table = Isam().get_failed_table();
     if (table.empty() || table.find('.') != std::string::npos) return TableLayer().directory / table;
     return TableLayer().directory / (table + ".DAT");
+}
+
+/// What stands in the way at the name of a file of the table that failed: no read or write gets past it, and
+/// it is no damage that a check could mend.
+std::optional<std::filesystem::path> FailedTableEntryInTheWay() {
+    const std::string table = Isam().get_failed_table();
+    for (const TableKind kind : kTableKinds) {
+        if (table != DefinitionOf(kind).name) continue;
+        const auto entries = TableEntriesInTheWay(kind, TableLayer().directory);
+        if (!entries.empty()) return entries.front().entry;
+    }
+    return std::nullopt;
 }
 
 [[noreturn]] void ReportRefusal(MessageFormat<'s', 's'> text, ErrorCode code) {
@@ -114,6 +134,11 @@ void ReportTableError(ErrorCode code) {
     if (!layer.staging && failure == isam::Result::Unfinished) ReportRefusal(Msg::ChangeUnfinished, code);
     if (!layer.staging && failure == isam::Result::Unsettled) ReportRefusal(Msg::ChangeUnsettled, code);
 
+    if (const auto entry = FailedTableEntryInTheWay()) {
+        ShowMessageText(Msg::TableErrorTitle, MessageText(Msg::InTheWayWriteRefused, os::PathText(*entry),
+                                                          EntryInTheWayReason(*entry)));
+        RaiseError(AlreadyShown(code));
+    }
     std::string text = FormatIsamError(code, FailedFile());
     // The box promises a check only once the mark for it is saved.
     if (!layer.staging && !layer.recoveryMode && failure != isam::Result::Locked)

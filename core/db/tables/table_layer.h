@@ -50,6 +50,10 @@ void SetDatabaseState(DatabaseState state, FileErrors errors = FileErrors::ShowA
 /// Why the system refused a write, or what it reported, for a box.
 std::string SystemErrorReason(int systemError);
 
+/// Why no file of a table or of the program's own can be used at the name where that entry stands, which is
+/// no plain file of this user's, for a box.
+std::string EntryInTheWayReason(const std::filesystem::path& entry);
+
 /// Whether the system's error number says that it refused a write, rather than that the disk failed.
 bool IsRefusal(int systemError);
 

@@ -107,11 +107,11 @@ void UnlessDamaged(Action action) {
 CommitLog::CommitLog(std::filesystem::path directory)
     : directory_(std::move(directory)), path_(directory_ / kCommitMarkerFile) {}
 
-// What else stands at its name was not written by a commit: it is neither read nor removed. Commits of
-// several tables then fail, as the log cannot be written there.
+// What else than a plain file of this user's stands at its name was not written by a commit: it is neither
+// read nor removed. Commits of several tables then fail, as the log cannot be written there.
 bool CommitLog::Exists() const {
     struct stat status {};
-    return lstat(path_.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    return lstat(path_.c_str(), &status) == 0 && !StandsInTheWay(path_);
 }
 
 void CommitLog::Write(const std::string& first, std::int64_t before, std::int64_t stamp,

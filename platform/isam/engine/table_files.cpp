@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "platform/isam/engine/failure.h"
@@ -11,18 +12,21 @@
 namespace hv::isam {
 namespace {
 
-/// A link at the name of a table's file stays as it is: the table is then damaged.
+/// Only a plain file of this user's is removed: what else stands at the name of a table's file stays as it
+/// is, and the table is then damaged.
 void RemoveWithJournal(const std::filesystem::path& file, const std::string& table) {
     for (const std::string& path : {file.native(), file.native() + "-journal"}) {
-        std::error_code error;
-        if (std::filesystem::is_symlink(path, error))
-            throw Failure{.result = Result::Damaged, .table = table};
-        std::filesystem::remove(path, error);
-        if (error) throw SystemFailure(error.value());
+        if (StandsInTheWay(path)) throw Failure{.result = Result::Damaged, .table = table};
+        if (unlink(path.c_str()) != 0 && errno != ENOENT) throw SystemFailure(errno);
     }
 }
 
 }  // namespace
+
+bool StandsInTheWay(const std::filesystem::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && (!S_ISREG(status.st_mode) || status.st_uid != geteuid());
+}
 
 void RemoveEmptyJournals(const std::filesystem::path& directory) {
     std::error_code error;
@@ -35,9 +39,8 @@ void RemoveEmptyJournals(const std::filesystem::path& directory) {
     for (const std::filesystem::path& path : entries) {
         const std::string& name = path.native();
         struct stat status {};
-        if ((name.ends_with(".DAT-journal") || name.ends_with(".IDX-journal")) &&
-            lstat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
-            status.st_size == 0)
+        if ((name.ends_with(".DAT-journal") || name.ends_with(".IDX-journal")) && !StandsInTheWay(name) &&
+            lstat(name.c_str(), &status) == 0 && status.st_size == 0)
             unlink(name.c_str());  // What cannot be removed now is harmless, and tried again next time.
     }
 }

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "commands/edit_batch.h"
 #include "core/db/consistency_check.h"
 #include "core/db/database.h"
 #include "core/db/store.h"
@@ -42,6 +43,14 @@ protected:
     }
 
     static fs::path File(const char* name) { return DataDirectory() / name; }
+
+    /// Puts it at the path, in the place of what stood there, and answers how a box names it; empty when it
+    /// cannot be made here, as only the superuser can make a file of another user's.
+    static std::string Plant(const fs::path& path, NotPlain what) {
+        fs::remove_all(path);
+        const std::string kind = PutInPlace(path, what);
+        return what == NotPlain::LinkToDevice ? "a link to /dev/zero" : kind;
+    }
 
     static tSettings SavedSettings() {
         TConfig config;
@@ -423,49 +432,31 @@ TEST_F(Recovery, ASecondProcessIsRefusedBeforeItTouchesAnything) {
 // nothing is read through it, and no box tells of a change that was cut short. As no marker can be written
 // there, every change is refused before it begins, and the start says why.
 TEST_F(Recovery, WhatIsNoPlainFileAtTheCommitMarkersNameIsLeftAndTellsOfNoChange) {
-    WriteFile(temp / "text", "Dear Sir");
     const fs::path marker = File("COMMIT.MRK");
-    const struct {
-        const char* what;
-        std::function<void()> plant;
-        std::string why;
-        const char* refusal;
-    } cases[] = {
-        {"a link", [&] { fs::create_symlink(temp / "text", marker); },
-         MessageText(Msg::ReasonLinkAtName, ELOOP), "through a link"},
-        {"a link to nothing", [&] { fs::create_symlink(temp / "nothing", marker); },
-         MessageText(Msg::ReasonLinkAtName, ELOOP), "through a link"},
-        {"a folder", [&] { fs::create_directory(marker); }, MessageText(Msg::ReasonInTheWayAtName, EEXIST),
-         "only as plain"},
-        // A commit that opened it for writing would wait for a reader for ever.
-        {"a named pipe", [&] { ASSERT_EQ(mkfifo(marker.c_str(), 0600), 0); },
-         MessageText(Msg::ReasonInTheWayAtName, EEXIST), "only as plain"},
-    };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.what);
+    for (const NotPlain what : kEveryNotPlain) {
         CloseDatabase();
-        fs::remove_all(marker);
-        each.plant();
+        const std::string told = Plant(marker, what);
+        if (told.empty()) continue;
+        SCOPED_TRACE(told);
+        const std::string why = "It is " + told + ", not a plain file of your own.";
         const fs::file_type planted = fs::symlink_status(marker).type();
         for (int start = 0; start < 2; ++start) {
-            Restart();
+            // A commit that opened a named pipe for writing would wait for a reader for ever.
+            WithoutWaitingOn(marker, [] { Restart(); });
             ASSERT_EQ(prompter.boxes.size(), 1U);
             EXPECT_EQ(prompter.boxes[0].title, Msg::TableErrorTitle);
             EXPECT_THAT(prompter.boxes[0].body, AllOf(HasSubstr("not changed"), HasSubstr(marker.string()),
-                                                      HasSubstr(each.why), HasSubstr("move it away")));
+                                                      HasSubstr(why), HasSubstr("move it away")));
             prompter.TakeTitles();
             EXPECT_TRUE(RefuseWhileNotWritable());
             ASSERT_EQ(prompter.boxes.size(), 1U);
-            EXPECT_THAT(prompter.boxes[0].body, AllOf(HasSubstr(each.refusal), HasSubstr(each.why)));
+            EXPECT_THAT(prompter.boxes[0].body, AllOf(HasSubstr("only as plain"), HasSubstr(why)));
             prompter.TakeTitles();
-            ASSERT_EQ(PendingStartupNotices().size(), 1U);
-            EXPECT_EQ(PendingStartupNotices()[0].title, Msg::StrangersTitle);
+            EXPECT_TRUE(PendingStartupNotices().empty()) << "the box above names it, and only it";
             ClearStartupNotices();
             EXPECT_EQ(fs::symlink_status(marker).type(), planted);
             EXPECT_TRUE(DatabaseIs(before));
         }
-        EXPECT_EQ(ReadFile(temp / "text"), "Dear Sir");
-        EXPECT_FALSE(fs::exists(temp / "nothing"));
         EXPECT_EQ(SavedSettings().databaseState, DBSTATE_NORMAL);
     }
     CloseDatabase();
@@ -474,6 +465,27 @@ TEST_F(Recovery, WhatIsNoPlainFileAtTheCommitMarkersNameIsLeftAndTellsOfNoChange
     EXPECT_TRUE(prompter.boxes.empty());
     EXPECT_FALSE(RefuseWhileNotWritable());
     AddPerson("Dee", "Dahl");
+}
+
+// The stamp of the weekly hours only spares a start a count: whatever stands at its name is named at every
+// start and left as it is, and the hours are counted anew.
+TEST_F(Recovery, WhatIsNoPlainFileAtTheStampsNameIsNamedAndLeft) {
+    const fs::path stamp = File("COUNTED.DAT");
+    for (const NotPlain what : kEveryNotPlain) {
+        CloseDatabase();
+        const std::string told = Plant(stamp, what);
+        if (told.empty()) continue;
+        SCOPED_TRACE(told);
+        const fs::file_type planted = fs::symlink_status(stamp).type();
+        ClearStartupNotices();
+        WithoutWaitingOn(stamp, [] { Restart(); });
+        EXPECT_TRUE(prompter.boxes.empty());
+        ASSERT_EQ(PendingStartupNotices().size(), 1U);
+        EXPECT_THAT(PendingStartupNotices()[0].text, HasSubstr(stamp.string() + "\n    (" + told + ")"));
+        ClearStartupNotices();
+        EXPECT_EQ(fs::symlink_status(stamp).type(), planted);
+        EXPECT_TRUE(DatabaseIs(before));
+    }
 }
 
 // ---- A table file that is missing ----
@@ -485,10 +497,12 @@ protected:
     static constexpr int kQuit = MBR_CANCEL;
     static constexpr int kGoOnEmpty = MBR_ALTERNATE;
 
+    /// What each entry holds; what else than a plain file stands there, by its kind.
     static std::map<std::string, std::string> FilesIn(const fs::path& folder) {
         std::map<std::string, std::string> files;
         for (const auto& entry : fs::directory_iterator(folder))
-            files[entry.path().filename()] = ReadFile(entry);
+            files[entry.path().filename()] =
+                os::IsOwnPlainFile(entry) ? ReadFile(entry) : DescribeEntry(entry);
         return files;
     }
 
@@ -521,12 +535,6 @@ TEST_F(LostTable, ADamagedFileIsAskedAboutBeforeAnythingThatReferredToItIsDelete
          "z  cannot be read at all.", true, DBSTATE_REBUILDING},
         {"overwritten", [](const fs::path& file) { WriteFile(file, std::string(5000, 'x')); },
          "z  cannot be read at all.", true, DBSTATE_REBUILDING},
-        {"a folder",
-         [](const fs::path& file) {
-             fs::remove(file);
-             fs::create_directory(file);
-         },
-         "z  cannot be read at all.", true},
         {"empty", [](const fs::path& file) { fs::resize_file(file, 0); }, "z  is there, but empty", false},
     };
     CloseDatabase();
@@ -611,75 +619,89 @@ TEST_F(LostTable, OnlyADatabaseThatHoldsRecordsAndLostADataFileAsks) {
     EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::LostTablesTitle));
 }
 
-// A link at the name of a file of a table, to a copy elsewhere, is told as what it keeps from being used, in
-// any database and whatever the start was to do: the link is named, nothing is read or written through it,
-// and no file is set aside or changed. Once it is gone, the table is as it was.
-TEST_F(LostTable, ALinkAtAFileOfATableIsToldAsWhatItIsAndChangesNothing) {
-    struct Case {
+// Whatever stands at the name of a file of a table that is no plain file of the user's, a link or a folder or
+// a named pipe say, is told as what it is and what it keeps from being used, in any database and whatever the
+// start, an edit, a backup or a restore was to do: nothing is read or written through it, nothing is set
+// aside, moved or removed, and no check is marked for. Once it is gone, the table is as it was.
+TEST_F(LostTable, WhateverStandsAtAFileOfATableIsToldAsWhatItIsAndChangesNothing) {
+    struct Name {
         const char* name;
         const char* says;
         int state = DBSTATE_NORMAL;
     };
-    const std::vector<Case> cases{
-        {"NAME.DAT", "z  is a link, so its records cannot be read."},
-        {"NAME.IDX", "z  is a link, so that index cannot be used.", DBSTATE_REBUILDING},
-        {"SHIFT.IDX", "z  is a link, so that index cannot be used."},
-        {"HOURS.IDX", "z  is a link, so that index cannot be used."},
-        {"NAME.DAT-journal", "z  is a link. Whether "},
-        {"NAME.IDX-journal", "z  is a link. Whether ", DBSTATE_REBUILDING},
+    const std::vector<Name> names{
+        {"NAME.DAT", ", so its records cannot be read."},
+        {"NAME.IDX", ", so that index cannot be used.", DBSTATE_REBUILDING},
+        {"SHIFT.IDX", ", so that index cannot be used."},
+        {"HOURS.IDX", ", so that index cannot be used."},
+        {"SHIFT.DAT-journal", ". Whether "},
+        {"NAME.IDX-journal", ". Whether ", DBSTATE_REBUILDING},
     };
+    const fs::path backup = temp / "sound.HVB";
+    ASSERT_TRUE(BackUp(backup));
+    prompter.TakeTitles();
     CloseDatabase();
     const fs::path sound = temp / "sound";
     fs::copy(DataDirectory(), sound);
-    const fs::path elsewhere = temp / "elsewhere";
-    for (const Case& linked : cases) {
-        const std::string name = linked.name;
-        SCOPED_TRACE(name);
-        CloseDatabase();
-        fs::remove_all(DataDirectory());
-        fs::remove_all(elsewhere);
-        fs::copy(sound, DataDirectory());
-        LeaveDatabase(DB_CURRENT_VERSION, linked.state);
-        fs::create_directories(elsewhere);
-        const bool moved = fs::exists(File(linked.name));
-        if (moved) {
-            fs::rename(File(linked.name), elsewhere / name);
-        } else {
-            WriteFile(elsewhere / name, "Dear Sir");
-        }
-        fs::create_symlink(elsewhere / name, File(linked.name));
-        const std::string copy = ReadFile(elsewhere / name);
-        const auto files = FilesIn(DataDirectory());
+    const auto says = [&](const Name& at, const std::string& kind) {
+        return HasSubstr(at.name + std::string(1, kLayoutMark) + "z  is " + kind + at.says);
+    };
+    for (const Name& at : names) {
+        for (const NotPlain what : kEveryNotPlain) {
+            CloseDatabase();
+            fs::remove_all(DataDirectory());
+            fs::copy(sound, DataDirectory());
+            Restart();
+            const std::string told = Plant(File(at.name), what);
+            if (told.empty()) continue;
+            SCOPED_TRACE(std::string(at.name) + ": " + told);
+            auto files = FilesIn(DataDirectory());
 
-        for (int start = 0; start < 2; ++start) {
-            EXPECT_EQ(RaisedBy(Restart), AlreadyShown(ISAM_ERR_OPEN));
-            ASSERT_EQ(prompter.boxes.size(), 1U);
-            EXPECT_EQ(prompter.boxes[0].title, Msg::LinkedTablesTitle);
-            EXPECT_THAT(prompter.boxes[0].body,
-                        AllOf(HasSubstr(name + std::string(1, kLayoutMark) + linked.says),
-                              HasSubstr(DataDirectory().string()), Not(HasSubstr("cannot be read at all"))));
+            // While the program runs: each is refused before it begins, and names the entry.
+            WithoutWaitingOn(File(at.name), [&] {
+                EXPECT_EQ(RunBatch([] {
+                              ADD_FAILURE() << "an edit begins";
+                              return false;
+                          }),
+                          EditResult::NothingDone);
+                EXPECT_FALSE(BackUp(temp / "new.HVB"));
+                EXPECT_FALSE(RestoreFrom(backup, prompter));
+            });
+            for (const MessageBox& box : prompter.boxes)
+                EXPECT_THAT(box.body, AllOf(HasSubstr(File(at.name).string()), HasSubstr(told),
+                                            HasSubstr("Move it away")));
+            EXPECT_THAT(prompter.TakeTitles(),
+                        ElementsAre(Msg::TableErrorTitle, Msg::BackupTitle, Msg::TableErrorTitle))
+                << "no question is asked first";
+            EXPECT_FALSE(fs::exists(temp / "new.HVB")) << "the box said that no backup was made";
+            EXPECT_THAT(FilesIn(DataDirectory()), testing::ContainerEq(files)) << "nothing is changed";
+
+            LeaveDatabase(DB_CURRENT_VERSION, at.state);
+            files = FilesIn(DataDirectory());
+            for (int start = 0; start < 2; ++start) {
+                WithoutWaitingOn(File(at.name),
+                                 [&] { EXPECT_EQ(RaisedBy(Restart), AlreadyShown(ISAM_ERR_OPEN)); });
+                ASSERT_EQ(prompter.boxes.size(), 1U);
+                EXPECT_EQ(prompter.boxes[0].title, Msg::TablesInTheWayTitle);
+                EXPECT_THAT(prompter.boxes[0].body, AllOf(says(at, told), HasSubstr("Move it away"),
+                                                          HasSubstr(DataDirectory().string()),
+                                                          Not(HasSubstr("cannot be read at all"))));
+                prompter.TakeTitles();
+                EXPECT_TRUE(PendingStartupNotices().empty()) << "only the box about the tables names it";
+                ClearStartupNotices();
+                EXPECT_EQ(SavedSettings().databaseState, at.state);
+            }
+            EXPECT_THAT(FilesIn(DataDirectory()), testing::ContainerEq(files)) << "nothing is changed";
+
+            fs::remove_all(File(at.name));
+            if (fs::exists(sound / at.name)) fs::copy_file(sound / at.name, File(at.name));
+            prompter.otherwise = [](const MessageBox&) { return kRepairAllOfStep; };
+            EXPECT_EQ(RaisedBy(Restart), ERR_NONE);
+            prompter.otherwise = nullptr;
             prompter.TakeTitles();
-            ASSERT_EQ(PendingStartupNotices().size(), 1U);
-            EXPECT_EQ(PendingStartupNotices()[0].title, Msg::StrangersTitle);
-            EXPECT_THAT(PendingStartupNotices()[0].text,
-                        HasSubstr(File(linked.name).string() + "\n    (a link to " +
-                                  (elsewhere / name).string() + ")"));
-            ClearStartupNotices();
-            EXPECT_TRUE(FilesIn(DataDirectory()) == files) << "the start changes nothing";
-            EXPECT_TRUE(fs::is_symlink(File(linked.name)));
-            EXPECT_EQ(ReadFile(elsewhere / name), copy);
-            EXPECT_EQ(FilesIn(elsewhere).size(), 1U) << "nothing is made beside the copy";
-            EXPECT_EQ(SavedSettings().databaseState, linked.state);
+            EXPECT_TRUE(DatabaseIs(before)) << "the index is made again, and nothing is lost";
+            ExpectSettled();
         }
-
-        fs::remove(File(linked.name));
-        if (moved && name.ends_with(".DAT")) fs::rename(elsewhere / name, File(linked.name));
-        prompter.otherwise = [](const MessageBox&) { return kRepairAllOfStep; };
-        EXPECT_EQ(RaisedBy(Restart), ERR_NONE);
-        prompter.otherwise = nullptr;
-        prompter.TakeTitles();
-        EXPECT_TRUE(DatabaseIs(before)) << "the index is made again, and nothing is lost";
-        ExpectSettled();
     }
 }
 
@@ -690,7 +712,7 @@ TEST_F(LostTable, ALinkThatAppearsWhileTheProgramRunsIsToldAsWhatItIs) {
     fs::remove(File("NOTES.IDX"));
     fs::create_symlink(temp / "elsewhere", File("NOTES.IDX"));
     EXPECT_EQ(RaisedBy([] { TOpen<TDNotes>(); }), AlreadyShown(ISAM_ERR_OPEN));
-    EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::LinkedTablesTitle));
+    EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::TablesInTheWayTitle));
     EXPECT_TRUE(fs::is_symlink(File("NOTES.IDX")));
     EXPECT_EQ(ReadFile(temp / "elsewhere"), "Dear Sir");
     EXPECT_EQ(SavedSettings().databaseState, DBSTATE_NORMAL) << "no rebuild was begun";

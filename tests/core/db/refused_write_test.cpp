@@ -65,10 +65,12 @@ TEST_F(RefusedWrite, IsSaidAtStartNamedWithItsReasonAndIsNoDamage) {
     EXPECT_THAT(told.front(), AllOf(HasSubstr(FirstLine(MessageText(Msg::TableWriteRefused, "", ""))),
                                     HasSubstr(shifts.string()), HasSubstr(reason)));
 
-    // A restore would have to replace the file: it changes nothing at all.
+    // A restore would have to replace the file: it is refused before its questions, as a change is, and
+    // changes nothing at all.
     EXPECT_FALSE(RestoreFrom(temp / "backup.HVB", prompter));
     EXPECT_THAT(Bodies(),
-                testing::Contains(HasSubstr(FirstLine(MessageText(Msg::CannotReplaceData, "", "")))));
+                testing::ElementsAre(AllOf(HasSubstr(FirstLine(MessageText(Msg::TableWriteRefused, "", ""))),
+                                           HasSubstr(shifts.string()), HasSubstr(reason))));
     for (const char* folder : {"RESTORE.TMP", "RESTORE.NEW", "RESTORE.OLD"})
         EXPECT_FALSE(fs::exists(DataDirectory() / folder)) << folder;
 
@@ -108,12 +110,12 @@ TEST_F(RefusedWrite, RefusesEveryChangeWhileAFileCannotBeWritten) {
                         testing::ElementsAre(AllOf(HasSubstr(FirstLine(MessageText(each.says, "", ""))),
                                                    HasSubstr(each.locked.string() + "\n"), HasSubstr(reason),
                                                    testing::Not(HasSubstr(each.other)))));
-            // A restore would have to replace it.
+            // A restore would have to replace it: it is refused before its questions, in the same words.
             EXPECT_FALSE(RestoreFrom(temp / "backup.HVB", prompter));
             EXPECT_THAT(Bodies(),
-                        testing::Contains(AllOf(
-                            HasSubstr(FirstLine(MessageText(Msg::CannotReplaceData, "", ""))),
-                            HasSubstr(each.locked.string() + "\n"), testing::Not(HasSubstr(each.other)))));
+                        testing::ElementsAre(AllOf(HasSubstr(FirstLine(MessageText(each.says, "", ""))),
+                                                   HasSubstr(each.locked.string() + "\n"),
+                                                   testing::Not(HasSubstr(each.other)))));
             EXPECT_TRUE(DatabaseIs(before));
         }
         EXPECT_EQ(changeStreet(each.street), EditResult::Done);

@@ -176,12 +176,13 @@ TEST_F(Tables, TypicalWeeksFollowTheDayThatAShiftBelongsTo) {
     EXPECT_EQ(rows.Count(), 4);
 }
 
-// SQLite would wait on a named pipe that it opens only to read, and write into a device.
-TEST_F(Tables, AFileThatIsNotPlainIsDamagedAndNeverWaitedFor) {
+// SQLite would wait on a named pipe that it opens only to read, and write into a device: what is no plain
+// file of the user's at a table's name is told as what it is, and never waited for.
+TEST_F(Tables, AFileThatIsNotPlainIsToldAsWhatItIsAndNeverWaitedFor) {
     AddPerson("Ann", "Archer");
     const std::filesystem::path file = DataDirectory() / "NAME.DAT";
     const std::string saved = ReadFile(file);
-    for (const NotPlain what : {NotPlain::NamedPipe, NotPlain::LinkToDevice}) {
+    for (const NotPlain what : kNotPlain) {
         CloseDatabase();
         const std::string kind = PutInPlace(file, what);
         const auto planted = std::filesystem::symlink_status(file).type();
@@ -190,11 +191,7 @@ TEST_F(Tables, AFileThatIsNotPlainIsDamagedAndNeverWaitedFor) {
         WithoutWaitingOn(file, [&] { raised = RaisedBy(OpenDatabase); });
         EXPECT_EQ(ErrorClass(raised), ERR_CLASS_ISAM) << kind;
         ASSERT_EQ(prompter.boxes.size(), 1U) << kind;
-        if (what == NotPlain::LinkToDevice) {
-            EXPECT_EQ(prompter.boxes[0].title, Msg::LinkedTablesTitle) << "a link is told as one";
-        } else {
-            EXPECT_THAT(prompter.boxes[0].body, testing::HasSubstr("(Error 14, detail ")) << kind;
-        }
+        EXPECT_EQ(prompter.boxes[0].title, Msg::TablesInTheWayTitle) << kind;
         // No system call failed, so none is named.
         EXPECT_THAT(prompter.boxes[0].body, testing::Not(testing::HasSubstr("system error"))) << kind;
         EXPECT_EQ(std::filesystem::symlink_status(file).type(), planted) << kind;

@@ -57,7 +57,8 @@ THVWindow::THVWindow(WindowKind kind, int value, int instance) : id_{kind, value
     border_.SetMinimisedTitle(MessageText(MinimisedTitle(kind)));
 
     const Rect remembered = RectOf(RememberedPlacement(kind));
-    FitIntoFrame(kTraits.at(kind).cascades ? Cascade(remembered, Frame().DocumentRoom()) : remembered);
+    if (kTraits.at(kind).cascades) cascadeFrom_ = remembered;
+    FitIntoFrame(OpeningPlace(remembered.Extent()));
 }
 
 EventType THVWindow::Event(const tKitEvent& event) {
@@ -106,13 +107,12 @@ void THVWindow::FixSize(Size inner) {
 
 void THVWindow::FixOuterSize(Size outer) {
     border_.FixSize(outer);
-    FitIntoFrame(Rect::At(RectOf(RememberedPlacement(Kind())).TopLeft(), outer));
+    FitIntoFrame(OpeningPlace(outer));
 }
 
 void THVWindow::SetInnerSize(Size inner) {
     const Size decoration = border_.Decoration();
-    FitIntoFrame(Rect::At(RectOf(RememberedPlacement(Kind())).TopLeft(),
-                          {inner.width + decoration.width, inner.height + decoration.height}));
+    FitIntoFrame(OpeningPlace({inner.width + decoration.width, inner.height + decoration.height}));
 }
 
 EventType THVWindow::HandleCommand(CommandId command, const Payload& data) {
@@ -127,6 +127,11 @@ EventType THVWindow::HandleCommand(CommandId command, const Payload& data) {
 }
 
 // Remembered placements count from the top of the toolbar, and the border's from its bottom.
+
+Rect THVWindow::OpeningPlace(Size outer) const {
+    if (cascadeFrom_) return Cascade(*cascadeFrom_, outer, Frame().DocumentRoom());
+    return Rect::At(RectOf(RememberedPlacement(Kind())).TopLeft(), outer);
+}
 
 void THVWindow::FitIntoFrame(Rect placement) {
     placement = FitInto(placement, Frame().DocumentRoom());

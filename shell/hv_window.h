@@ -61,6 +61,8 @@ private:
     friend class THVFrame;
 
     EventType HandleCommand(CommandId command, const Payload& data);
+    /// Where the window opens at an outer size: where the last of its kind was, or cascading from it.
+    Rect OpeningPlace(Size outer) const;
     void FitIntoFrame(Rect placement);
     void RememberPlacement();
     /// Where the window stands for now, in the frame's coordinates: its remembered place stays as it was, and
@@ -69,7 +71,8 @@ private:
 
     WindowId id_;
     kit::MdiChild border_{*this};
-    std::optional<Point> asideAt_;  ///< Where it stands aside, in the frame's coordinates.
+    std::optional<Point> asideAt_;     ///< Where it stands aside, in the frame's coordinates.
+    std::optional<Rect> cascadeFrom_;  ///< Of a kind that cascades: where the last one of its kind was.
 };
 
 }  // namespace hv

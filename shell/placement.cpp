@@ -21,10 +21,14 @@ Rect FitInto(const Rect& rect, const Rect& area) {
                     FitStart(rect.top, height, area.top, area.bottom), width, height);
 }
 
-Rect Cascade(const Rect& rect, const Rect& area) {
-    const Rect moved = rect.Moved(kCascadeStep, kCascadeStep);
+Rect Cascade(const Rect& last, Size extent, const Rect& area) {
+    const auto leavingAStep = [](int length, int room) {
+        return room > kCascadeStep ? std::min(length, room - kCascadeStep) : length;
+    };
+    extent = {leavingAStep(extent.width, area.Width()), leavingAStep(extent.height, area.Height())};
+    const Rect moved = Rect::At(last.TopLeft(), extent).Moved(kCascadeStep, kCascadeStep);
     const bool fits = moved.right <= area.right && moved.bottom <= area.bottom;
-    return fits ? moved : Rect::At(area.TopLeft(), rect.Extent());
+    return fits ? moved : Rect::At(area.TopLeft(), extent);
 }
 
 }  // namespace hv

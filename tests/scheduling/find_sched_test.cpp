@@ -9,9 +9,11 @@
 #include "scheduling/find_schedule/fs_cal_cells.h"
 #include "scheduling/find_schedule/select_status.h"
 #include "scheduling/schedule_list/sched_list_cells.h"
+#include "scheduling/schedule_list/sched_list_table.h"
 #include "scheduling/schedule_list/sched_list_win.h"
 #include "scheduling/scheduler/sched_super.h"
 #include "shell/document_windows.h"
+#include "shell/hv_frame.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/driver/driver.h"
 #include "ui/calendar/week_cells.h"
@@ -252,6 +254,32 @@ TEST_F(FindSchedTest, ADeletedPersonLeavesEveryWindow) {
     EXPECT_EQ(Marks(kMonday), "#.#....");
     EXPECT_TRUE(app.Shows("Ada Lind"));
     EXPECT_FALSE(app.Shows("Ben Moss"));
+}
+
+TEST(ScheduleLists, OpenClearOfTheLastOneAndShowAllColumnsWhereTheFrameHasRoom) {
+    // A frame's rectangle, and whether a list with all its columns fits into it with room for steps.
+    for (const auto& [frame, roomy] :
+         {std::pair{tPlacement{10, 10, 629, 449}, false}, std::pair{tPlacement{10, 10, 1109, 849}, true}}) {
+        Driver app([&] { Config().state.frame = frame; });
+        const Rect room = Frame().DocumentRoom();
+        std::optional<Rect> last;
+        for (int list = 1; list <= 11; ++list) {
+            app.Keys("Ctrl+F");
+            app.Press("List");
+            auto& window = app.Get<TSchedListWin>();
+            const int allColumns = app.Get<TSchedListTable>().Width();
+            ASSERT_EQ(room.Width() > allColumns + 40, roomy);
+            const Rect placed = window.Border().Placement().Moved(0, metrics::kToolBarHeight);
+            EXPECT_EQ(window.Id().instance, list);
+            EXPECT_TRUE(room.Contains(placed)) << list;
+            EXPECT_EQ(window.Width() >= allColumns, roomy) << list;
+            if (last) {
+                EXPECT_FALSE(placed.Contains(*last)) << list;
+                EXPECT_TRUE(!roomy || list > 3 || placed == last->Moved(20, 20)) << list;
+            }
+            last = placed;
+        }
+    }
 }
 
 TEST_F(FindSchedTest, AListHoldsAtMost4000ShiftsWithThoseBetweenTheChosenDays) {

@@ -28,8 +28,20 @@ TEST(Placement, FitsAndCascades) {
     EXPECT_EQ(FitInto(Rect::At(-70, 0, 200, 100), room), Rect::At(1, 29, 200, 100));
     EXPECT_EQ(FitInto(Rect::At(500, 380, 200, 100), room), Rect::At(398, 298, 200, 100).Moved(1, 1));
     EXPECT_EQ(FitInto(Rect::At(50, 50, 900, 900), room), room);
-    EXPECT_EQ(Cascade(Rect::At(40, 50, 200, 100), room), Rect::At(60, 70, 200, 100));
-    EXPECT_EQ(Cascade(Rect::At(40, 290, 200, 100), room), Rect::At(1, 29, 200, 100));
+
+    // The last one, the size of the new one, and where that opens.
+    const std::tuple<Rect, Size, Rect> cascades[] = {
+        {Rect::At(40, 50, 200, 100), {200, 100}, Rect::At(60, 70, 200, 100)},
+        {Rect::At(40, 290, 200, 100), {200, 100}, Rect::At(1, 29, 200, 100)},
+        {Rect::At(40, 50, 80, 50), {300, 200}, Rect::At(60, 70, 300, 200)},
+        {Rect::At(300, 50, 300, 100), {300, 100}, Rect::At(1, 29, 300, 100)},
+        // Too large for a step: smaller by it, and never over the last one.
+        {Rect::At(1, 29, 599, 371), {656, 396}, Rect::At(21, 49, 579, 351)},
+        {Rect::At(21, 49, 579, 351), {656, 396}, Rect::At(1, 29, 579, 351)},
+        {Rect::At(1, 29, 579, 351), {579, 351}, Rect::At(21, 49, 579, 351)},
+    };
+    for (const auto& [last, extent, opens] : cascades)
+        EXPECT_EQ(Cascade(last, extent, room), opens) << "after " << last.left << ", " << last.top;
 }
 
 TEST(DocumentWindows, OpenOnceAndComeBackInTheOrderOfUse) {

@@ -21,8 +21,13 @@ constexpr int kGapBelowBar = 4;
 
 class TFormatString::Interpreter {
 public:
-    Interpreter(TFormatString& result, std::string_view text, Point origin, int tabOrigin)
-        : result_(result), rest_(text), lineStart_(origin.x), tabOrigin_(tabOrigin), at_(origin) {}
+    Interpreter(TFormatString& result, std::string_view text, Point origin, int tabOrigin, int wrapWidth)
+        : result_(result),
+          rest_(text),
+          lineStart_(origin.x),
+          tabOrigin_(tabOrigin),
+          wrapWidth_(wrapWidth),
+          at_(origin) {}
 
     void Interpret() {
         constexpr char kRunEnds[] = {kLayoutMark, '\n', '\0'};
@@ -139,8 +144,29 @@ private:
     int WidthOf(std::string_view text) const { return kit::TextWidth(style_.TextFont(), text); }
 
     void AddRun(std::string_view run) {
+        if (style_.alignment == Alignment::Left && nextTab_ == 0 && wrapWidth_ != kNoWrap) {
+            for (std::size_t cut; (cut = WrapPoint(run)) != std::string_view::npos; run.remove_prefix(cut)) {
+                AddItem(Kind::Run, Place(WidthOf(run.substr(0, cut)), baseHeight_), run.substr(0, cut));
+                EndLine(lineHeight_);
+            }
+        }
         AddItem(Kind::Run, Place(WidthOf(run), baseHeight_), run);
         style_ = {};
+    }
+
+    /// Where a run that reaches past the wrap width is broken: after the last '/' or blank that lets its
+    /// first part fit, else after the first one. `npos` when it fits or cannot be broken.
+    std::size_t WrapPoint(std::string_view run) const {
+        constexpr std::string_view kBreaks = "/ ";
+        const int room = lineStart_ + wrapWidth_ - at_.x;
+        if (WidthOf(run) <= room) return std::string_view::npos;
+        std::size_t cut = std::string_view::npos;
+        for (std::size_t at = run.find_first_of(kBreaks); at != std::string_view::npos && at + 1 < run.size();
+             at = run.find_first_of(kBreaks, at + 1)) {
+            if (cut != std::string_view::npos && WidthOf(run.substr(0, at + 1)) > room) break;
+            cut = at + 1;
+        }
+        return cut;
     }
 
     void AddCheckBox() {
@@ -187,6 +213,7 @@ private:
     std::string_view rest_;
     int lineStart_;
     int tabOrigin_;
+    int wrapWidth_;
     Point at_;
     int lineHeight_ = baseHeight_;
     FormatStyle style_;
@@ -197,8 +224,8 @@ private:
     int controlCount_ = 0;
 };
 
-TFormatString::TFormatString(std::string_view text, Point origin, int tabOrigin) {
-    Interpreter(*this, text, origin, tabOrigin).Interpret();
+TFormatString::TFormatString(std::string_view text, Point origin, int tabOrigin, int wrapWidth) {
+    Interpreter(*this, text, origin, tabOrigin, wrapWidth).Interpret();
 }
 
 }  // namespace hv

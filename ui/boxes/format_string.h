@@ -31,7 +31,8 @@ struct FormatItem {
     int maxLength = 0;  ///< Of an edit field.
 };
 
-/// A text in the layout language of the boxes, laid out. Lines end at a newline and never wrap. A code is
+/// A text in the layout language of the boxes, laid out. Lines end at a newline; only a run that is too wide
+/// goes on in the next line (see the constructor). A code is
 /// `kLayoutMark` ('^' in the text file) and a letter; one blank after a code is dropped, and one after a
 /// number.
 ///
@@ -50,7 +51,13 @@ struct FormatItem {
 class TFormatString {
 public:
     /// Lays the text out with its lines starting at `origin`, and its tab stops counting from `tabOrigin`.
-    explicit TFormatString(std::string_view text, Point origin = {}, int tabOrigin = 0);
+    /// With a `wrapWidth`, a left-aligned run before any tab of its line that would reach past it from the
+    /// start of the line is broken after a '/' or a blank, and goes on in the next line in the same style: so
+    /// a long path that was inserted shows whole. The program's own texts are written to fit.
+    explicit TFormatString(std::string_view text, Point origin = {}, int tabOrigin = 0,
+                           int wrapWidth = kNoWrap);
+
+    static constexpr int kNoWrap = 0;
 
     /// The parts in the order of the text.
     const std::vector<FormatItem>& Items() const { return items_; }

@@ -22,6 +22,9 @@ constexpr int kButtonHeight = kBase.height * 14 / 8;
 constexpr int kMinHeight = kBase.height * 80 / 8;
 constexpr int kMinWidth = kBase.height * 120 / 8;
 constexpr int kCaptionPadding = 16;
+// The program's own texts fit a box this wide; a long path inserted into one goes on in further lines.
+constexpr int kWidestBox = 640;
+constexpr int kWidestBody = kWidestBox - 2 * kSideGap;
 
 template <typename Value>
 Value& ValueAt(const ControlValues& values, std::size_t index) {
@@ -35,7 +38,7 @@ Value& ValueAt(const ControlValues& values, std::size_t index) {
 TMSWDialog::TMSWDialog(MessageBox contents)
     : contents_(std::move(contents)),
       title_(contents_.title.number < 0 ? "" : MessageText(contents_.title)),
-      body_(contents_.body) {
+      body_(contents_.body, {}, 0, kWidestBody) {
     const Size body = body_.Extent();
     const int count = static_cast<int>(contents_.buttons.size());
     const int bodyTop = kTopMargin + (title_.empty() ? 0 : kit::TextHeight(kSystemFont) + kSmallGap);
@@ -54,8 +57,8 @@ TMSWDialog::TMSWDialog(MessageBox contents)
     // Controls are taller than a line of text, so they start a little above it.
     const Point origin{std::max((Width() - body.width) / 2, kSideGap),
                        bodyTop + std::max((Height() - bodyTop - belowBody - body.height) / 2, 0)};
-    CreateControls(TFormatString(contents_.body, origin, Width() / 2));
-    body_ = TFormatString(contents_.body, origin + Point{0, kSmallGap}, Width() / 2);
+    CreateControls(TFormatString(contents_.body, origin, Width() / 2, kWidestBody));
+    body_ = TFormatString(contents_.body, origin + Point{0, kSmallGap}, Width() / 2, kWidestBody);
     CreateButtons();
 }
 

@@ -3,8 +3,11 @@
 #include <regex>
 
 #include "tests/ui/boxes/box_fixture.h"
+#include "texts/backup.h"
+#include "texts/database.h"
 #include "texts/services.h"
 #include "ui/boxes/msw_dialog.h"
+#include "ui/boxes/msw_progress.h"
 
 namespace hv::test {
 namespace {
@@ -69,6 +72,37 @@ TEST_F(FormatString, NumbersBlanksAndLines) {
     EXPECT_EQ(ItemsOf(std::string(5000, 'x')).at(0).text.size(), 5000u);
 }
 
+TEST_F(FormatString, ARunTooWideGoesOnInTheNextLineAfterASlashOrABlank) {
+    constexpr int kWrap = 300;
+    const std::string path = "/home/baker/" + std::string(25, 'a') + "/backups/of/the/shop/" +
+                             std::string(25, 'b') + "/fourth_backup_file.HVB";
+    const std::string text = "Backing up to " + path + " for the new year" + std::string(20, '!');
+    const TFormatString placed(Coded("^b " + text + "\nDone"), {10, 5}, 0, kWrap);
+    const auto& items = placed.Items();
+    ASSERT_GE(items.size(), 5u);
+    const FormatItem& done = items.back();
+    const std::vector<FormatItem> pieces(items.begin(), items.end() - 1);
+    std::string joined;
+    for (const FormatItem& piece : pieces) {
+        joined += piece.text;
+        EXPECT_TRUE(piece.style.bold);
+        EXPECT_EQ(piece.box.left, 10);
+        EXPECT_LE(piece.box.right, 10 + kWrap);
+        EXPECT_EQ(piece.box.top, pieces.front().box.top + (&piece - pieces.data()) * done.box.Height());
+    }
+    EXPECT_EQ(joined, text);
+    EXPECT_TRUE(std::ranges::any_of(
+        pieces, [](const FormatItem& piece) { return piece.text.starts_with("fourth_backup_file.HVB"); }));
+    EXPECT_EQ(done.box.top, pieces.back().box.bottom + 1);
+    EXPECT_EQ(placed.PlainText(), text + "\nDone");
+    EXPECT_LE(placed.Extent().width, 10 + kWrap);
+
+    // Without a place to break, without a wrap width, centred or tabbed, a run stays whole.
+    for (const std::string& whole : {"^b " + std::string(100, 'W'), "^c " + text, "^x0^t " + text})
+        EXPECT_EQ(TFormatString(Coded(whole), {}, 0, kWrap).Items().size(), 1u) << whole;
+    EXPECT_EQ(TFormatString(text).Items().size(), 1u);
+}
+
 TEST_F(FormatString, MalformedTextsAreInternalErrors) {
     const auto times = [](int count, const std::string& code) {
         std::string text;
@@ -103,6 +137,30 @@ std::string FaultOf(const TMSWDialog& box) {
             return "two parts overlap";
     }
     return {};
+}
+
+TEST_F(FormatString, ABoxShowsALongPathWholeAndStaysNarrow) {
+    const std::string path =
+        "/home/baker/first_backup_folder_of_the_bakery/second_backup_folder_of_the_bakery/"
+        "third_backup_folder_of_the_bakery/and_yet_another_folder/fourth_backup_file.HVB";
+    const std::vector<std::string> bodies = {
+        MessageText(Msg::CompareWithBackup, path, "12/30/26", 12, 340, "12/29/26", 12, 338),
+        MessageText(Msg::LinkAtIndex, path, path),
+        MessageText(Msg::FileNotConfirmed, path),
+    };
+    for (const std::string& body : bodies) {
+        EXPECT_EQ(
+            FaultOf(TMSWDialog({.title = Msg::FileErrorTitle, .body = body, .buttons = {{Msg::ButtonOk}}})),
+            "")
+            << body;
+    }
+    for (const std::string& body :
+         {MessageText(Msg::BackupProgress, path), MessageText(Msg::RestoreProgress, path)}) {
+        const TMSWProgress box(Msg::BackupTitle, body, true);
+        EXPECT_EQ(FaultOf(box), "") << body;
+        EXPECT_TRUE(
+            box.Body().Items().at(box.Body().Items().size() - 3).text.ends_with("/fourth_backup_file.HVB"));
+    }
 }
 
 TEST_F(FormatString, EveryTextOfTheProgramFitsABox) {

@@ -145,7 +145,7 @@ TEST_F(FormatString, ABoxShowsALongPathWholeAndStaysNarrow) {
         "third_backup_folder_of_the_bakery/and_yet_another_folder/fourth_backup_file.HVB";
     const std::vector<std::string> bodies = {
         MessageText(Msg::CompareWithBackup, path, "12/30/26", 12, 340, "12/29/26", 12, 338),
-        MessageText(Msg::LinkAtIndex, path, path),
+        MessageText(Msg::IndexInTheWay, path, "a folder", path),
         MessageText(Msg::FileNotConfirmed, path),
     };
     for (const std::string& body : bodies) {

@@ -47,9 +47,6 @@ void SetDatabaseState(DatabaseState state, FileErrors errors = FileErrors::ShowA
 /// refused, a full disk, and a change that the next start completes do not.
 [[noreturn]] void ReportTableError(ErrorCode code);
 
-/// Why the system refused a write, or what it reported, for a box.
-std::string SystemErrorReason(int systemError);
-
 /// Whether the system's error number says that it refused a write, rather than that the disk failed.
 bool IsRefusal(int systemError);
 

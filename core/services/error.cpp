@@ -1,5 +1,7 @@
 #include "core/services/error.h"
 
+#include <cerrno>
+
 #include "core/services/app_state.h"
 #include "core/services/error_log.h"
 #include "core/services/memory_guard.h"
@@ -51,6 +53,23 @@ void InternalError(std::source_location place) {
 
 std::string FileErrorText(ErrorCode code, const std::filesystem::path& path) {
     return MessageText(Msg::FileMissing + ((code & ~ERR_SHOWN) - FILE_ERR_MISSING), os::PathText(path));
+}
+
+bool IsDiskFull(int systemError) {
+    return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
+}
+
+std::string SystemErrorReason(int systemError) {
+    if (IsDiskFull(systemError)) return MessageText(Msg::ReasonDiskFull, systemError);
+    switch (systemError) {
+        case 0: return MessageText(Msg::ReasonUnknown);
+        case EACCES: return MessageText(Msg::ReasonNoPermission, systemError);
+        case EPERM: return MessageText(Msg::ReasonLockedFile, systemError);
+        case EROFS: return MessageText(Msg::ReasonReadOnlyDisk, systemError);
+        case ELOOP: return MessageText(Msg::ReasonLinkAtName, systemError);
+        case EEXIST: return MessageText(Msg::ReasonInTheWayAtName, systemError);
+        default: return MessageText(Msg::ReasonDiskError, systemError);
+    }
 }
 
 std::string ErrorText(ErrorCode code, const std::filesystem::path& path) {

@@ -84,6 +84,13 @@ private:
 /// What a file error means for the file at `path`.
 std::string FileErrorText(ErrorCode code, const std::filesystem::path& path);
 
+/// Whether the system's error says that the disk, or the user's share of it, has no room.
+bool IsDiskFull(int systemError);
+
+/// Why the system refused a write, or what it reported, for a box: "The disk has no room for it (system
+/// error 28)."
+std::string SystemErrorReason(int systemError);
+
 /// What any error means; `path` is the file or table that it is about, if known.
 std::string ErrorText(ErrorCode code, const std::filesystem::path& path);
 

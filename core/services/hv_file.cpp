@@ -17,11 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Whether the system's error says that the disk, or the user's share of it, has no room.
-bool IsDiskFull(int systemError) {
-    return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
-}
-
 /// Why a file could not be opened, or made: a disk that is full or fails is named as such, not as a folder
 /// that is missing or may not be used.
 ErrorCode OpeningError(int systemError, bool forWriting) {
@@ -125,6 +120,8 @@ THVFile::~THVFile() {
 bool THVFile::Open(FileMode mode) {
     Discard();
     lastError_ = ERR_NONE;
+    lastErrorText_.clear();
+    replacing_ = false;
 
     if (mode == FileMode::Temporary)
         return OpenNew(path_, fs::perms::owner_read | fs::perms::owner_write, path_);
@@ -137,13 +134,16 @@ bool THVFile::Open(FileMode mode) {
             throughLink ? fs::status(path_, error) : fs::symlink_status(path_, error);
         if (fs::exists(present) && !fs::is_regular_file(present))
             return FailInTheWay(throughLink ? present.type() : fs::file_type::none);
+        replacing_ = true;
+        replacesEarlier_ = fs::exists(present);
         return OpenReplacement(present, throughLink);
     }
     const os::tOwnFile opened = os::OpenOwnFile(path_, OpenFor(mode));
     stream_ = opened.stream;
     if (stream_) return true;
     if (opened.found == fs::file_type::none)
-        return Fail(OpeningError(opened.systemError, mode == FileMode::Update || mode == FileMode::Create));
+        return Fail(OpeningError(opened.systemError, mode == FileMode::Update || mode == FileMode::Create),
+                    opened.systemError);
     return FailInTheWay(mode == FileMode::ReadThroughLink ? opened.found : fs::file_type::none);
 }
 
@@ -160,7 +160,10 @@ bool THVFile::OpenReplacement(const fs::file_status& present, bool throughLink) 
 bool THVFile::OpenNew(const fs::path& stem, std::optional<fs::perms> permissions, fs::path& name) {
     os::tNewFile made =
         os::CreateUniqueFile(FolderOf(stem), stem.filename().native(), kTemporaryEnding, permissions);
-    if (!made.stream) return Fail(OpeningError(errno, true));
+    if (!made.stream) {
+        const int systemError = errno;
+        return Fail(OpeningError(systemError, true), systemError);
+    }
     stream_ = made.stream;
     name = std::move(made.path);
     return true;
@@ -171,7 +174,7 @@ bool THVFile::Close() {
     const bool flushed = Flush();
     // A replacement that could not be flushed is gone already.
     if (!stream_) return false;
-    return (std::fclose(std::exchange(stream_, nullptr)) == 0 || Fail(FILE_ERR_CLOSE)) && flushed;
+    return (std::fclose(std::exchange(stream_, nullptr)) == 0 || Fail(FILE_ERR_CLOSE, errno)) && flushed;
 }
 
 bool THVFile::Commit() {
@@ -182,8 +185,9 @@ bool THVFile::Commit() {
 
     std::error_code error;
     fs::rename(replacement_, replaced_, error);
-    if (error) return Fail(FILE_ERR_WRITE);
+    if (error) return Fail(FILE_ERR_WRITE, error.value());
     replacement_.clear();
+    replacing_ = false;
     // The new content has taken the old one's place: only whether it lasts is in doubt.
     if (!os::SyncToDisk(FolderOf(replaced_)) && errors_ != FileErrors::Quiet)
         ShowMessageText(Msg::FileErrorTitle, MessageText(Msg::FileNotConfirmed, os::PathText(path_)));
@@ -203,7 +207,7 @@ std::optional<std::string> THVFile::Read(std::size_t count) {
         const std::size_t piece = std::min<std::size_t>(count - have, kChunkSize);
         bytes.resize(have + piece);
         if (!stream_ || std::fread(bytes.data() + have, 1, piece, stream_) != piece) {
-            Fail(FILE_ERR_READ);
+            Fail(FILE_ERR_READ, stream_ && std::ferror(stream_) ? errno : 0);
             return std::nullopt;
         }
     }
@@ -219,7 +223,7 @@ std::optional<std::string> THVFile::ReadRest() {
             bytes.append(piece.data(), count);
     }
     if (!stream_ || std::ferror(stream_)) {
-        Fail(FILE_ERR_READ);
+        Fail(FILE_ERR_READ, stream_ ? errno : 0);
         return std::nullopt;
     }
     return bytes;
@@ -232,7 +236,7 @@ std::optional<std::string> THVFile::ReadLine() {
         if (byte == '\r' || byte == '\n') return line;
     }
     if (!stream_ || std::ferror(stream_)) {
-        Fail(FILE_ERR_READ);
+        Fail(FILE_ERR_READ, stream_ ? errno : 0);
         return std::nullopt;
     }
     return line.empty() ? std::nullopt : std::optional(line);
@@ -251,11 +255,12 @@ bool THVFile::WriteLong(std::uint32_t value) {
 }
 
 bool THVFile::Flush() {
-    return (stream_ && std::fflush(stream_) == 0) || FailToWrite();
+    if (!stream_) return Fail(FILE_ERR_WRITE);
+    return std::fflush(stream_) == 0 || FailToWrite();
 }
 
 bool THVFile::Seek(std::int64_t position) {
-    return Flush() && (fseeko(stream_, position, SEEK_SET) == 0 || Fail(FILE_ERR_READ));
+    return Flush() && (fseeko(stream_, position, SEEK_SET) == 0 || Fail(FILE_ERR_READ, errno));
 }
 
 std::int64_t THVFile::Tell() const {
@@ -296,6 +301,7 @@ void THVFile::SetError(ErrorCode code) {
 
 void THVFile::Report(ErrorCode code, const std::string& text) {
     lastError_ = code;
+    lastErrorText_ = text;
     // A replacement that failed is never committed. It goes before the user is told, where the disk lets it,
     // so that nothing of it stays behind should the program end while the box is up.
     if (!replacement_.empty()) Discard();
@@ -305,8 +311,14 @@ void THVFile::Report(ErrorCode code, const std::string& text) {
     RaiseError(AlreadyShown(code));
 }
 
-bool THVFile::Fail(ErrorCode code) {
-    SetError(code);
+bool THVFile::Fail(ErrorCode code, int systemError) {
+    // Whatever step of a replacement failed, the target has not been touched.
+    if (!replacing_) {
+        SetError(code);
+        return false;
+    }
+    Report(code, MessageText(replacesEarlier_ ? Msg::ReplacementNotMade : Msg::NewFileNotMade,
+                             os::PathText(path_), SystemErrorReason(systemError)));
     return false;
 }
 
@@ -319,7 +331,8 @@ bool THVFile::FailInTheWay(fs::file_type chosen) {
 }
 
 bool THVFile::FailToWrite() {
-    return Fail(IsDiskFull(errno) ? FILE_ERR_DISK_FULL : FILE_ERR_WRITE);
+    const int systemError = errno;
+    return Fail(IsDiskFull(systemError) ? FILE_ERR_DISK_FULL : FILE_ERR_WRITE, systemError);
 }
 
 void THVFile::Discard() {

@@ -21,7 +21,9 @@ enum class FileMode : std::uint8_t {
     Update,  ///< Read and write a file that exists.
     Create,  ///< Read and write a new or emptied file.
     /// As `Create`, but under a new name beside the target, which stays as it is until `Commit`. What earlier
-    /// runs left of their replacements of the same target goes. A link at the target's name is refused.
+    /// runs left of their replacements of the same target goes. A link at the target's name is refused. A
+    /// failure of any step until the new file is in place is told as a new file that was not made, with the
+    /// target as it was, and why.
     Replace,
     /// As `Replace`, for a file that the user chose: a link at its name keeps pointing at the file that it
     /// led to, which is replaced.
@@ -101,8 +103,9 @@ public:
     /// replacement and removes it, before the user is told.
     void SetError(ErrorCode code);
 
-    /// The last failure since the file was opened.
+    /// The last failure since the file was opened, and what it means for the file.
     ErrorCode LastError() const { return lastError_; }
+    const std::string& LastErrorText() const { return lastErrorText_; }
 
 private:
     bool OpenReplacement(const std::filesystem::file_status& present, bool throughLink);
@@ -110,7 +113,8 @@ private:
     bool OpenNew(const std::filesystem::path& stem, std::optional<std::filesystem::perms> permissions,
                  std::filesystem::path& name);
     void Report(ErrorCode code, const std::string& text);
-    bool Fail(ErrorCode code);
+    /// `systemError` is what the system gave as the reason, or 0.
+    bool Fail(ErrorCode code, int systemError = 0);
     /// What stands at the name is no plain file: of the user's, when `chosen` says what it is, else of the
     /// program's own.
     bool FailInTheWay(std::filesystem::file_type chosen);
@@ -122,6 +126,9 @@ private:
     std::filesystem::path replaced_;  ///< What the replacement takes the place of.
     FileErrors errors_;
     ErrorCode lastError_ = ERR_NONE;
+    std::string lastErrorText_;
+    bool replacing_ = false;        ///< Until the replacement is in place.
+    bool replacesEarlier_ = false;  ///< A file stood at the target's name when it was opened.
     std::FILE* stream_ = nullptr;
 };
 

@@ -5,7 +5,7 @@
 namespace hv {
 
 /// The entries of "strings.dat" are numbered from 1 to this.
-inline constexpr int kMessageCount = 1099;
+inline constexpr int kMessageCount = 1139;
 
 /// The number of a text without placeholders. The build generates one constant in `Msg` for each.
 struct MessageId {

@@ -102,12 +102,9 @@ ExportResult TExport::Run() {
 
 bool TExport::ToFile(const std::filesystem::path& path) const {
     THVFile file(path, FileErrors::Quiet);
-    if (!file.Open(FileMode::ReplaceThroughLink)) {
-        ShowMessageText(Msg::ExportFailedTitle, FileErrorText(FILE_ERR_OPEN, path));
-        return false;
-    }
-    if (file.Write(os::ToUtf8(text_)) && file.Commit()) return true;
-    ShowMessage(Msg::ExportFailedTitle, Msg::ExportNotWritten);
+    if (file.Open(FileMode::ReplaceThroughLink) && file.Write(os::ToUtf8(text_)) && file.Commit())
+        return true;
+    ShowMessageText(Msg::ExportFailedTitle, file.LastErrorText());
     return false;
 }
 

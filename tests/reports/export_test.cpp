@@ -1,6 +1,7 @@
 #include "reports/export/export.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "core/services/memory_guard.h"
 #include "platform/kit/clipboard.h"
@@ -8,6 +9,7 @@
 #include "tests/reports/sample_staff.h"
 #include "tests/support/file_size_limit.h"
 #include "texts/report_data.h"
+#include "texts/services.h"
 
 namespace hv::test {
 namespace {
@@ -160,6 +162,8 @@ TEST_F(ExportTest, AFailureLeavesTheFileAndTheClipboardAsTheyWere) {
         const FileSizeLimit limit(100);
         EXPECT_FALSE(data.ToFile(target));
     }
+    EXPECT_EQ(prompter.boxes.back().body,
+              MessageText(Msg::ReplacementNotMade, target.native(), SystemErrorReason(EFBIG)));
     EXPECT_EQ(ReadFile(target), "earlier");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 

@@ -54,18 +54,6 @@ MessageFormat<'s', 's'> WriteFailureText(int systemError, const std::filesystem:
     return std::filesystem::is_directory(file, error) ? Msg::FolderWriteRefused : Msg::TableWriteRefused;
 }
 
-std::string SystemErrorReason(int systemError) {
-    switch (systemError) {
-        case 0: return MessageText(Msg::ReasonUnknown);
-        case EACCES: return MessageText(Msg::ReasonNoPermission, systemError);
-        case EPERM: return MessageText(Msg::ReasonLockedFile, systemError);
-        case EROFS: return MessageText(Msg::ReasonReadOnlyDisk, systemError);
-        case ELOOP: return MessageText(Msg::ReasonLinkAtName, systemError);
-        case EEXIST: return MessageText(Msg::ReasonInTheWayAtName, systemError);
-        default: return MessageText(Msg::ReasonDiskError, systemError);
-    }
-}
-
 std::string EntryInTheWayReason(const std::filesystem::path& entry) {
     return MessageText(Msg::ReasonEntryInTheWay, DescribeEntry(entry));
 }

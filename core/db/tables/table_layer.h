@@ -47,9 +47,6 @@ void SetDatabaseState(DatabaseState state, FileErrors errors = FileErrors::ShowA
 /// refused, a full disk, and a change that the next start completes do not.
 [[noreturn]] void ReportTableError(ErrorCode code);
 
-/// Why the system refused a write, or what it reported, for a box.
-std::string SystemErrorReason(int systemError);
-
 /// Why no file of a table or of the program's own can be used at the name where that entry stands, which is
 /// no plain file of this user's, for a box.
 std::string EntryInTheWayReason(const std::filesystem::path& entry);

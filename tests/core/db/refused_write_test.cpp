@@ -16,6 +16,7 @@
 #include "tests/support/locked_file.h"
 #include "tests/support/whole_database.h"
 #include "texts/database.h"
+#include "texts/services.h"
 
 namespace hv::test {
 namespace {

@@ -2,9 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "core/db/database.h"
 #include "core/services/byte_stream.h"
@@ -113,65 +117,93 @@ TEST_F(FileTest, AReplacementThatFailsLeavesTheEarlierFile) {
     EXPECT_EQ(ReadFile(target), "later");
 }
 
-/// Ends the process when a box comes up, as a program that dies before its user has read it.
-class EndingAtTheBox : public test::ScriptedPrompter {
-public:
-    /// Tells the parent the box's first line.
-    int RunMessageDialog(const MessageBox& box) override {
-        std::cout << "@" << box.body.substr(0, box.body.find('\n')) << std::endl;
-        std::_Exit(0);
-    }
-};
-
-/// Runs in the child: a replacement of the file that `HV_REPLACED` names, under the parent's fault.
-TEST_F(FileTest, DISABLED_ReplacesUnderFault) {
-    EndingAtTheBox ending;
-    SetPrompter(&ending);
-    const ScopeExit restore([this] { SetPrompter(&prompter); });
-    THVFile file(std::getenv("HV_REPLACED"));
-    test::UnderFault([&] {
-        file.Open(FileMode::Replace);
-        file.Write(std::string(100'000, 'x'));
-        file.Commit();
-    });
-}
-
-TEST_F(FileTest, AReplacementThatFailsIsRemovedBeforeTheUserIsTold) {
-    const fs::path target = temp / "backups/x.HVB";
-    fs::create_directories(target.parent_path());
-    WriteFile(target, "earlier");
-    const auto firstLine = [](const std::string& text) { return text.substr(0, text.find('\n')); };
-    const std::string diskFull = firstLine(MessageText(Msg::DiskFull, ""));
-    const struct {
-        const char* calls;
-        const char* error;
-        std::string says;  ///< The first line of the box.
-    } cases[] = {{"write", "EIO", ""},
-                 {"fsync", "EIO", ""},
-                 {"rename", "EIO", ""},
-                 // A full or failing disk is said as one, also when not even the new file can be made.
-                 {"open", "ENOSPC", diskFull},
-                 {"open", "EIO", firstLine(MessageText(Msg::FileNotWritten, ""))},
-                 {"write", "ENOSPC", diskFull}};
-    for (const auto& each : cases) {
-        const test::ChildRun run = test::RunUnderFault("FileTest.DISABLED_ReplacesUnderFault",
-                                                       {.calls = each.calls, .at = 1, .error = each.error},
-                                                       {"HV_REPLACED=" + target.string()});
-        EXPECT_EQ(run.exitCode, 0) << each.calls;
-        EXPECT_EQ(ReadFile(target), "earlier") << each.calls;
-        EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1) << each.calls;
-        if (!each.says.empty()) {
-            EXPECT_THAT(run.lines, testing::Contains(each.says)) << each.calls;
-        }
-    }
-}
-
 /// The names of the plain files, and apart from them the links, in a folder.
 std::set<std::string> FilesIn(const fs::path& folder, fs::file_type type = fs::file_type::regular) {
     std::set<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         if (entry.symlink_status().type() == type) names.insert(entry.path().filename());
     return names;
+}
+
+/// Ends the process when a box comes up, as a program that dies before its user has read it.
+class EndingAtTheBox : public test::ScriptedPrompter {
+public:
+    /// Tells the parent the box's text, on one line.
+    int RunMessageDialog(const MessageBox& box) override {
+        std::string text = box.body;
+        std::ranges::replace(text, '\n', '|');
+        std::cout << "@" << text << std::endl;
+        std::_Exit(0);
+    }
+};
+
+/// Runs in the child: a replacement of the file that `HV_REPLACED` names under the parent's fault, or with
+/// `HV_IN_PLACE` set, a file written in place.
+TEST_F(FileTest, DISABLED_ReplacesUnderFault) {
+    EndingAtTheBox ending;
+    SetPrompter(&ending);
+    const ScopeExit restore([this] { SetPrompter(&prompter); });
+    THVFile file(std::getenv("HV_REPLACED"));
+    const bool inPlace = std::getenv("HV_IN_PLACE") != nullptr;
+    test::UnderFault([&] {
+        file.Open(inPlace ? FileMode::Create : FileMode::Replace);
+        file.Write(std::string(100'000, 'x'));
+        inPlace ? file.Close() : file.Commit();
+    });
+}
+
+TEST_F(FileTest, AReplacementThatFailsIsRemovedBeforeTheUserIsTold) {
+    const fs::path folder = temp / "backups";
+    const fs::path target = folder / "x.HVB";
+    fs::create_directories(folder);
+    enum Target : std::uint8_t { Earlier, NoEarlier, InPlace };
+    const struct {
+        const char* calls;
+        const char* error;
+        Target target = Earlier;
+    } cases[] = {// Whatever step fails, the box says that no new file was made, that the earlier one is as it
+                 // was, and why.
+                 {"open", "ENOSPC"},
+                 {"open", "EIO"},
+                 {"open", "EROFS", NoEarlier},
+                 {"open", "EACCES"},
+                 {"write", "EIO"},
+                 {"write", "ENOSPC"},
+                 {"fsync", "EIO"},
+                 {"close", "EIO"},
+                 {"close", "ENOSPC", NoEarlier},
+                 {"rename", "EIO"},
+                 {"rename", "EROFS"},
+                 // Of a file that is written in place, a failed close leaves what it holds in doubt.
+                 {"close", "EIO", InPlace}};
+    const std::map<std::string, int> numbers{
+        {"EIO", EIO}, {"ENOSPC", ENOSPC}, {"EROFS", EROFS}, {"EACCES", EACCES}};
+    for (const auto& each : cases) {
+        const std::string where = std::string(each.calls) + " " + each.error;
+        fs::remove(target);
+        if (each.target == Earlier) WriteFile(target, "earlier");
+        std::vector<std::string> environment{"HV_REPLACED=" + target.string()};
+        if (each.target == InPlace) environment.emplace_back("HV_IN_PLACE=1");
+        const test::ChildRun run =
+            test::RunUnderFault("FileTest.DISABLED_ReplacesUnderFault",
+                                {.calls = each.calls, .at = 1, .error = each.error}, environment);
+        EXPECT_EQ(run.exitCode, 0) << where << run.output;
+
+        std::string says =
+            each.target == InPlace
+                ? MessageText(Msg::FileNotClosed, target.native())
+                : MessageText(each.target == Earlier ? Msg::ReplacementNotMade : Msg::NewFileNotMade,
+                              target.native(), SystemErrorReason(numbers.at(each.error)));
+        std::ranges::replace(says, '\n', '|');
+        EXPECT_EQ(run.lines, std::vector{says}) << where;
+        if (each.target == InPlace) continue;
+        if (each.target == Earlier) {
+            EXPECT_EQ(ReadFile(target), "earlier") << where;
+        }
+        EXPECT_EQ(FilesIn(folder),
+                  each.target == Earlier ? std::set<std::string>{"x.HVB"} : std::set<std::string>{})
+            << where;
+    }
 }
 
 TEST_F(FileTest, AReplacementWritesThroughNoLinkThatWasPlantedBesideIt) {

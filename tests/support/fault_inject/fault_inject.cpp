@@ -2,7 +2,8 @@
 //
 // The environment says which call:
 //   HV_FAULT_CALLS    the kinds that are counted, separated by commas: open (for writing), write, fsync,
-//                     rename, unlink. The first four when it is not set.
+//                     rename, unlink, close (of a file opened for writing; the file is closed all the same,
+//                     as the system does). The first four when it is not set.
 //   HV_FAULT_AT       the number of the counted call that fails, from 1; none when it is 0 or not set.
 //   HV_FAULT_ERRNO    what it fails with: EIO (the default), EACCES, EPERM, EROFS, ENOSPC or a number.
 //   HV_FAULT_STICKY   1: every counted call from that one on fails too, as a disk that has died.
@@ -26,7 +27,7 @@
 
 namespace {
 
-enum Kind : unsigned { kOpen = 1, kWrite = 2, kSync = 4, kRename = 8, kUnlink = 16 };
+enum Kind : unsigned { kOpen = 1, kWrite = 2, kSync = 4, kRename = 8, kUnlink = 16, kClose = 32 };
 
 struct Settings {
     unsigned kinds = kOpen | kWrite | kSync | kRename;
@@ -45,6 +46,7 @@ std::atomic<long> failed{0};
 
 constexpr int kTrackedFiles = 65536;
 std::atomic<bool> matching[kTrackedFiles];  // Whether a file descriptor was opened on a path that matches.
+std::atomic<bool> writing[kTrackedFiles];   // Whether it was opened for writing.
 
 int ErrorNumber(const char* name) {
     struct Named {
@@ -65,6 +67,7 @@ unsigned KindsOf(const char* list) {
     if (strstr(list, "sync")) kinds |= kSync;
     if (strstr(list, "rename")) kinds |= kRename;
     if (strstr(list, "unlink")) kinds |= kUnlink;
+    if (strstr(list, "close")) kinds |= kClose;
     return kinds;
 }
 
@@ -113,6 +116,12 @@ bool IsForWriting(const char* mode) {
     return strpbrk(mode, "wa+") != nullptr;
 }
 
+/// Whether the close of a file that was opened for writing is to fail. The file is forgotten either way.
+bool CloseFails(int file) {
+    if (file < 0 || file >= kTrackedFiles || !writing[file].exchange(false)) return false;
+    return Fails(kClose, FileMatches(file));
+}
+
 /// Notes what an open for writing means for the counting; false when it is to fail.
 bool BeforeOpen(const char* path, bool forWriting) {
     if (!forWriting) return true;
@@ -123,8 +132,11 @@ bool BeforeOpen(const char* path, bool forWriting) {
     return !Fails(kOpen, PathMatches(path));
 }
 
-int AfterOpen(int file, const char* path) {
-    if (file >= 0 && file < kTrackedFiles) matching[file] = PathMatches(path);
+int AfterOpen(int file, const char* path, bool forWriting) {
+    if (file >= 0 && file < kTrackedFiles) {
+        matching[file] = PathMatches(path);
+        writing[file] = forWriting;
+    }
     return file;
 }
 
@@ -141,7 +153,8 @@ void WriteReport() {
     char text[64];
     const int length = snprintf(text, sizeof text, "%ld %ld\n", counted.load(), failed.load());
     if (writeNext(file, text, length) != length) perror(settings.report);
-    close(file);
+    static const auto closeNext = Next(&::close, "close");
+    closeNext(file);
 }
 
 __attribute__((destructor)) void ReportAtExit() {
@@ -179,7 +192,7 @@ int open(const char* path, int flags, ...) {
     va_end(arguments);
     if (!BeforeOpen(path, IsForWriting(flags))) return -1;
     HV_NEXT(open);
-    return AfterOpen(next(path, flags, mode), path);
+    return AfterOpen(next(path, flags, mode), path, IsForWriting(flags));
 }
 
 int open64(const char* path, int flags, ...) {
@@ -189,7 +202,7 @@ int open64(const char* path, int flags, ...) {
     va_end(arguments);
     if (!BeforeOpen(path, IsForWriting(flags))) return -1;
     HV_NEXT(open64);
-    return AfterOpen(next(path, flags, mode), path);
+    return AfterOpen(next(path, flags, mode), path, IsForWriting(flags));
 }
 
 int openat(int directory, const char* path, int flags, ...) {
@@ -199,7 +212,7 @@ int openat(int directory, const char* path, int flags, ...) {
     va_end(arguments);
     if (!BeforeOpen(path, IsForWriting(flags))) return -1;
     HV_NEXT(openat);
-    return AfterOpen(next(directory, path, flags, mode), path);
+    return AfterOpen(next(directory, path, flags, mode), path, IsForWriting(flags));
 }
 
 int openat64(int directory, const char* path, int flags, ...) {
@@ -209,7 +222,7 @@ int openat64(int directory, const char* path, int flags, ...) {
     va_end(arguments);
     if (!BeforeOpen(path, IsForWriting(flags))) return -1;
     HV_NEXT(openat64);
-    return AfterOpen(next(directory, path, flags, mode), path);
+    return AfterOpen(next(directory, path, flags, mode), path, IsForWriting(flags));
 }
 
 int creat(const char* path, mode_t mode) {
@@ -224,7 +237,7 @@ FILE* fopen(const char* path, const char* mode) {
     if (!BeforeOpen(path, IsForWriting(mode))) return nullptr;
     HV_NEXT(fopen);
     FILE* stream = next(path, mode);
-    if (stream) AfterOpen(fileno(stream), path);
+    if (stream) AfterOpen(fileno(stream), path, IsForWriting(mode));
     return stream;
 }
 
@@ -232,7 +245,7 @@ FILE* fopen64(const char* path, const char* mode) {
     if (!BeforeOpen(path, IsForWriting(mode))) return nullptr;
     HV_NEXT(fopen64);
     FILE* stream = next(path, mode);
-    if (stream) AfterOpen(fileno(stream), path);
+    if (stream) AfterOpen(fileno(stream), path, IsForWriting(mode));
     return stream;
 }
 
@@ -298,6 +311,26 @@ int renameat2(int fromDirectory, const char* from, int toDirectory, const char* 
     if (Fails(kRename, PathMatches(from) || PathMatches(to))) return -1;
     HV_NEXT(renameat2);
     return next(fromDirectory, from, toDirectory, to, flags);
+}
+
+// ---- Closing ----
+
+int close(int file) {
+    const bool fails = CloseFails(file);
+    HV_NEXT(close);
+    const int result = next(file);
+    if (!fails) return result;
+    errno = settings.error;
+    return -1;
+}
+
+int fclose(FILE* stream) {
+    const bool fails = CloseFails(fileno(stream));
+    HV_NEXT(fclose);
+    const int result = next(stream);
+    if (!fails) return result;
+    errno = settings.error;
+    return EOF;
 }
 
 // ---- Removing ----

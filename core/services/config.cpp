@@ -304,7 +304,8 @@ constexpr std::size_t kMaxFileSize = 64 * 1024;
 /// What a configuration file holds, or why it could not be read.
 struct tFileContent {
     bool exists = false;
-    bool link = false;  ///< A link stands at the file's name, which is not followed.
+    /// What stands at the file's name is no plain file of this user's: it is neither followed nor moved.
+    bool inTheWay = false;
     std::string bytes;
     std::string failure;  ///< Empty when it was read.
 };
@@ -317,13 +318,15 @@ std::string Reason(const std::error_code& error) {
 }
 
 tFileContent ReadContent(const fs::path& path) {
+    const auto inTheWay = [&] {
+        return tFileContent{.exists = true,
+                            .inTheWay = true,
+                            .failure = MessageText(Msg::NotAPlainFile, DescribeEntry(path))};
+    };
+    if (os::IsInTheWay(path)) return inTheWay();
     const os::tOwnFile file = os::OpenOwnFile(path, os::OpenFor::Reading);
     if (file.systemError == ENOENT) return {};
-    if (file.found != fs::file_type::none) {
-        return {.exists = true,
-                .link = file.found == fs::file_type::symlink,
-                .failure = MessageText(Msg::NotAPlainFile, DescribeEntry(path))};
-    }
+    if (file.found != fs::file_type::none) return inTheWay();
     if (!file.stream) {
         return {.exists = true,
                 .failure = Reason(std::error_code(file.systemError, std::generic_category()))};
@@ -353,11 +356,12 @@ fs::path DamagedCopyName(const fs::path& file) {
     }
 }
 
-/// Moves the file out of the way of the next save, and keeps a notice for the user. A link stays where it is.
+/// Moves the file out of the way of the next save, and keeps a notice for the user. What the program did not
+/// make, a link or a folder say, stays where it is.
 void KeepDamaged(const fs::path& file, MessageFormat<'s', 's'> text, const tFileContent& content) {
     std::string notice = MessageText(text, os::PathText(file), content.failure) + "\n\n";
-    if (content.link)
-        return QueueStartupNotice({Msg::DamagedFileTitle, notice + MessageText(Msg::LinkLeftAlone)});
+    if (content.inTheWay)
+        return QueueStartupNotice({Msg::DamagedFileTitle, notice + MessageText(Msg::EntryLeftAlone)});
     const fs::path copy = DamagedCopyName(file);
     std::error_code error;
     fs::rename(file, copy, error);

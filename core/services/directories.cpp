@@ -221,9 +221,9 @@ bool CopyDirectory(const fs::path& source, const fs::path& target) {
     bool complete = true;
     for (const fs::path& entry : entries) {
         const fs::path name = entry.filename();
-        // Only plain files: a named pipe would never end, and a link is not one of the program's files.
-        if (name.native().starts_with('.') || !fs::is_regular_file(fs::symlink_status(entry, error)))
-            continue;
+        // Only plain files of this user's: a named pipe would never end, and a link or another user's file is
+        // not one of the program's files.
+        if (name.native().starts_with('.') || !os::IsOwnPlainFile(entry)) continue;
         complete = CopyOneFile(entry, target / name) && complete;
     }
     return os::SyncToDisk(target) && complete;

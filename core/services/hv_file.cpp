@@ -128,11 +128,12 @@ bool THVFile::Open(FileMode mode) {
 
     if (mode == FileMode::Replace || mode == FileMode::ReplaceThroughLink) {
         const bool throughLink = mode == FileMode::ReplaceThroughLink;
-        // A device must never be renamed over, nor a link that stands at the name of a file of our own.
+        // A device must never be renamed over, nor anything at the name of a file of our own that is no plain
+        // file of this user's, a link say.
         std::error_code error;
         const fs::file_status present =
             throughLink ? fs::status(path_, error) : fs::symlink_status(path_, error);
-        if (fs::exists(present) && !fs::is_regular_file(present))
+        if (throughLink ? fs::exists(present) && !fs::is_regular_file(present) : os::IsInTheWay(path_))
             return FailInTheWay(throughLink ? present.type() : fs::file_type::none);
         replacing_ = true;
         replacesEarlier_ = fs::exists(present);

@@ -114,8 +114,9 @@ tNewFile CreateUniqueFile(const fs::path& directory, std::string_view stem, std:
 }
 
 tOwnFile OpenOwnFile(const fs::path& path, OpenFor mode) {
-    constexpr std::array kFlags{O_RDONLY | O_NOFOLLOW, O_RDWR | O_NOFOLLOW,
-                                O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW, O_RDONLY};
+    // A file is emptied only once it is known to be ours.
+    constexpr std::array kFlags{O_RDONLY | O_NOFOLLOW, O_RDWR | O_NOFOLLOW, O_RDWR | O_CREAT | O_NOFOLLOW,
+                                O_RDONLY};
     constexpr std::array kStreamModes{"rb", "r+b", "w+b", "rb"};
     const auto how = static_cast<std::size_t>(mode);
     const int file = open(path.c_str(), kFlags.at(how) | O_NONBLOCK | O_CLOEXEC, 0666);
@@ -125,13 +126,17 @@ tOwnFile OpenOwnFile(const fs::path& path, OpenFor mode) {
         struct stat status {};
         const int looked =
             mode == OpenFor::ReadingThroughLink ? stat(path.c_str(), &status) : lstat(path.c_str(), &status);
-        if (looked == 0 && !S_ISREG(status.st_mode)) return {.found = TypeOf(status.st_mode)};
+        const bool another = mode != OpenFor::ReadingThroughLink && status.st_uid != geteuid();
+        if (looked == 0 && (!S_ISREG(status.st_mode) || another)) return {.found = TypeOf(status.st_mode)};
         return {.systemError = reason};
     }
     struct stat status {};
-    const bool plain = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    // Only what the program ships or the user chose may be another user's.
+    const bool plain = fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+                       (mode == OpenFor::ReadingThroughLink || status.st_uid == geteuid());
     std::FILE* stream = nullptr;
-    if (plain && fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK) == 0)
+    if (plain && fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK) == 0 &&
+        (mode != OpenFor::Creating || ftruncate(file, 0) == 0))
         stream = fdopen(file, kStreamModes.at(how));
     if (stream) return {.stream = stream};
     const int reason = errno;

@@ -57,14 +57,14 @@ enum class OpenFor : std::uint8_t {
 struct tOwnFile {
     std::FILE* stream = nullptr;
     int systemError = 0;  ///< Why the system refused to open it; 0 when it is there but no plain file.
-    /// What stands at the path when that is not a plain file, a link among them; `none` when it is one, or
-    /// nothing is there.
+    /// What stands at the path when that is not a plain file of this user's, a link among them; `none` when
+    /// it is one, or nothing is there.
     std::filesystem::file_type found = std::filesystem::file_type::none;
 };
 
 /// Opens a file of the program's own as a stream, never through a link at its name, though the folders on its
-/// way may be links. It never waits, as opening a named pipe or a device may, and keeps only a plain file
-/// open: what else it found, it closes at once.
+/// way may be links. It never waits, as opening a named pipe or a device may, and keeps only a plain file of
+/// this user's open, or for `ReadingThroughLink` anybody's: what else it found, it closes at once, unchanged.
 tOwnFile OpenOwnFile(const std::filesystem::path& path, OpenFor mode);
 
 /// The whole of a file that the program ships, opened as `OpenOwnFile` does for `ReadingThroughLink`; nothing

@@ -89,7 +89,8 @@ TEST_F(EndToEnd, StartsOnceBacksUpAndComesBackWhereItWas) {
 }
 
 // Opening a named pipe to read it would wait for a writer before any window opened, and keep every later
-// start out as well.
+// start out as well. The program did not make it, so it stays where it is, and the exit says that the file
+// could not be saved past it.
 TEST_F(EndToEnd, TakesANamedPipeForAConfigurationFileAsDamageAndGoesOn) {
     fs::create_directories(temp / "data");
     for (const fs::path& file : {folder / "PREF.DAT", temp / "data/SETTINGS.DAT"}) {
@@ -98,19 +99,28 @@ TEST_F(EndToEnd, TakesANamedPipeForAConfigurationFileAsDamageAndGoesOn) {
         Process program = Start();
         ASSERT_TRUE(ComesToFront("Damaged File")) << file;
         // On a busy machine a key may come before the box takes it.
-        auto nextTry = std::chrono::steady_clock::now();
-        const auto answered = [&] {
-            const std::string title = ActiveTitle();
-            if (title == "Damaged File" && std::chrono::steady_clock::now() >= nextTry) {
-                Xdotool({"key", "Return"});
-                nextTry += std::chrono::seconds(3);
-            }
-            return title == "Halvora Deluxe";
+        const auto answering = [&](const std::string& box, const std::function<bool()>& done) {
+            auto nextTry = std::chrono::steady_clock::now();
+            return [&, box, done, nextTry]() mutable {
+                if (ActiveTitle() == box && std::chrono::steady_clock::now() >= nextTry) {
+                    Xdotool({"key", "Return"});
+                    nextTry += std::chrono::seconds(3);
+                }
+                return done();
+            };
         };
-        ASSERT_TRUE(Eventually(answered)) << file << ": " << ActiveTitle();
-        ASSERT_NO_FATAL_FAILURE(Exit(program));
-        EXPECT_TRUE(fs::is_regular_file(file)) << file;
-        EXPECT_TRUE(fs::is_fifo(file.parent_path() / (file.stem().string() + "-DAMAGED1.DAT"))) << file;
+        ASSERT_TRUE(Eventually(answering("Damaged File", [&] { return ActiveTitle() == "Halvora Deluxe"; })))
+            << file << ": " << ActiveTitle();
+        const std::string frame = ActiveWindow();
+        Xdotool({"key", "alt+F4"});
+        ASSERT_TRUE(AnotherComesBefore(frame));
+        Xdotool({"key", "Return"});
+        ASSERT_TRUE(ComesToFront("File Error")) << file << ": the exit says that it was not saved";
+        ASSERT_TRUE(Eventually(answering("File Error", [&] { return program.HasEnded(); }))) << file;
+        program.Wait();
+        EXPECT_TRUE(fs::is_fifo(file)) << file;
+        EXPECT_FALSE(fs::exists(file.parent_path() / (file.stem().string() + "-DAMAGED1.DAT"))) << file;
+        fs::remove(file);
     }
 }
 

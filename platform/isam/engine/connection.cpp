@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -53,24 +52,10 @@ FailedOpening lastFailedOpening;
 using SystemOpen = int (*)(const char*, int, int);
 SystemOpen systemOpen = nullptr;
 
-/// Opens without waiting, as on a named pipe, and keeps only a plain file or a folder open.
-int OpenWithoutWaiting(const char* path, int flags, int mode) {
-    const int handle = systemOpen(path, flags | O_NOFOLLOW | O_NONBLOCK, mode);
-    if (handle < 0) return handle;
-    struct stat status {};
-    if (fstat(handle, &status) == 0 && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) &&
-        ((flags & O_NONBLOCK) != 0 || fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK) == 0))
-        return handle;
-    close(handle);
-    errno = ENXIO;
-    return -1;
-}
-
 /// Every file of a table, its journals among them, is opened as what stands at its name, never through a
-/// link, and only as a plain file: something else put there while the table is open is never written into.
-/// The folder is given without links on its way, so SQLite opens it alike to sync it.
+/// link. The folder is given without links on its way, so SQLite opens it alike to sync it.
 int OpenNotingFailure(const char* path, int flags, int mode) {
-    const int handle = OpenWithoutWaiting(path, flags, mode);
+    const int handle = systemOpen(path, flags | O_NOFOLLOW, mode);
     if (handle < 0 && (flags & O_ACCMODE) != O_RDONLY) {
         const int error = errno;
         lastFailedOpening = {error, path};

@@ -705,17 +705,32 @@ TEST_F(LostTable, WhateverStandsAtAFileOfATableIsToldAsWhatItIsAndChangesNothing
     }
 }
 
-// One that the program meets while it runs stops the use of the table alike, before anything is rebuilt.
-TEST_F(LostTable, ALinkThatAppearsWhileTheProgramRunsIsToldAsWhatItIs) {
-    TOpen<TDNotes>();
-    WriteFile(temp / "elsewhere", "Dear Sir");
-    fs::remove(File("NOTES.IDX"));
-    fs::create_symlink(temp / "elsewhere", File("NOTES.IDX"));
-    EXPECT_EQ(RaisedBy([] { TOpen<TDNotes>(); }), AlreadyShown(ISAM_ERR_OPEN));
-    EXPECT_THAT(prompter.TakeTitles(), ElementsAre(Msg::TablesInTheWayTitle));
-    EXPECT_TRUE(fs::is_symlink(File("NOTES.IDX")));
-    EXPECT_EQ(ReadFile(temp / "elsewhere"), "Dear Sir");
-    EXPECT_EQ(SavedSettings().databaseState, DBSTATE_NORMAL) << "no rebuild was begun";
+// One that the program meets while it runs stops the use of the table alike, before anything is rebuilt, and
+// a rebuild of the indexes neither removes it nor marks a check for it.
+TEST_F(LostTable, WhatAppearsWhileTheProgramRunsIsToldAsWhatItIs) {
+    const fs::path index = File("NOTES.IDX");
+    const std::string sound = ReadFile(index);
+    for (const NotPlain what : kEveryNotPlain) {
+        TOpen<TDNotes>();
+        const std::string told = Plant(index, what);
+        if (told.empty()) continue;
+        SCOPED_TRACE(told);
+        const fs::file_type planted = fs::symlink_status(index).type();
+        WithoutWaitingOn(index, [] {
+            EXPECT_EQ(RaisedBy([] { TOpen<TDNotes>(); }), AlreadyShown(ISAM_ERR_OPEN));
+            EXPECT_EQ(ErrorClass(RaisedBy(RebuildAllTables)), ERR_CLASS_ISAM);
+        });
+        ASSERT_EQ(prompter.boxes.size(), 2U);
+        EXPECT_EQ(prompter.boxes[0].title, Msg::TablesInTheWayTitle);
+        for (const MessageBox& box : prompter.boxes)
+            EXPECT_THAT(box.body, AllOf(HasSubstr("NOTES.IDX"), HasSubstr(told), HasSubstr("Move it away")));
+        prompter.TakeTitles();
+        EXPECT_EQ(fs::symlink_status(index).type(), planted) << "it is left as it is";
+        EXPECT_EQ(SavedSettings().databaseState, DBSTATE_NORMAL)
+            << "no rebuild was begun, nor a check marked";
+        fs::remove_all(index);
+        WriteFile(index, sound);
+    }
 }
 
 // Once a start has set a data file aside and gone on without it, every later box about that table names

@@ -157,7 +157,8 @@ TEST_F(ConfigTest, ADamagedSettingsFileIsKeptAsideAndNoneOfItIsTaken) {
         fs::remove(kept);
     }
 
-    // One in place of the file, and a copy kept before.
+    // A folder in place of the file, with a copy kept before: the program did not make the folder, so it is
+    // left where it is, and the copy too.
     fs::remove(DataFile("SETTINGS.DAT"));
     fs::create_directory(DataFile("SETTINGS.DAT"));
     test::WriteFile(kept, "earlier");
@@ -165,38 +166,48 @@ TEST_F(ConfigTest, ADamagedSettingsFileIsKeptAsideAndNoneOfItIsTaken) {
     ASSERT_EQ(PendingStartupNotices().size(), 1U);
     EXPECT_THAT(PendingStartupNotices()[0].text,
                 HasSubstr("cannot be read: it is a folder, not a plain file."));
-    EXPECT_TRUE(fs::is_directory(DataDirectory() / "SETTINGS-DAMAGED2.DAT"));
+    ClearStartupNotices();
+    EXPECT_TRUE(fs::is_directory(DataFile("SETTINGS.DAT")));
+    EXPECT_FALSE(fs::exists(DataDirectory() / "SETTINGS-DAMAGED2.DAT"));
     EXPECT_EQ(test::ReadFile(kept), "earlier");
+    EXPECT_EQ(test::RaisedBy([] { SaveSettingsFile(Changed()); }), AlreadyShown(FILE_ERR_OPEN));
+    fs::remove(DataFile("SETTINGS.DAT"));
     SaveSettingsFile(Changed());
     EXPECT_EQ(Loaded().settings, Changed().settings);
 }
 
-// Nothing that stands in the place of either file is waited for: it is damage, and kept aside.
-TEST_F(ConfigTest, WhatIsNotAPlainFileIsDamageAndNeverWaitedFor) {
+// Nothing that stands in the place of either file and is no plain file of the user's is waited for, moved or
+// written over: it is damage, told as what it is, and left where it is.
+TEST_F(ConfigTest, WhatIsNotAPlainFileIsDamageAndNeverWaitedForMovedOrWrittenOver) {
     SavePrefsFile(Changed());
     SaveSettingsFile(Changed());
     for (const fs::path& file : {ProgramDirectory() / "PREF.DAT", DataDirectory() / "SETTINGS.DAT"}) {
-        const fs::path kept = file.parent_path() / (file.stem().string() + "-DAMAGED1.DAT");
-        for (const test::NotPlain what : test::kNotPlain) {
+        for (const test::NotPlain what : test::kEveryNotPlain) {
             std::string kind = test::PutInPlace(file, what);
-            // A link is not followed, and stays where it is.
-            const bool link = what == test::NotPlain::LinkToDevice;
-            if (link) kind = "a link to /dev/zero";
+            if (kind.empty()) continue;  // Only the superuser can make a file of another user's.
+            if (what == test::NotPlain::LinkToDevice) kind = "a link to /dev/zero";
+            SCOPED_TRACE(file.filename().string() + ": " + kind);
             const fs::file_type planted = fs::symlink_status(file).type();
             TConfig loaded;
             test::WithoutWaitingOn(file, [&] { loaded = Loaded(); });
-            EXPECT_EQ(loaded.settings, file.filename() == "PREF.DAT" ? Changed().settings : tSettings{});
-            EXPECT_EQ(loaded.prefs, file.filename() == "PREF.DAT" ? tPreferences{} : Changed().prefs);
-            ASSERT_EQ(PendingStartupNotices().size(), 1U) << kind;
+            const bool prefs = file.filename() == "PREF.DAT";
+            EXPECT_EQ(loaded.settings, prefs ? Changed().settings : tSettings{});
+            EXPECT_EQ(loaded.prefs, prefs ? tPreferences{} : Changed().prefs);
+            ASSERT_EQ(PendingStartupNotices().size(), 1U);
             EXPECT_THAT(PendingStartupNotices()[0].text,
                         AllOf(HasSubstr("cannot be read: it is " + kind + ", not a plain file."),
-                              HasSubstr(link ? "The link is left as it is" : "kept as\n" + kept.string())));
-            EXPECT_EQ(fs::symlink_status(link ? file : kept).type(), planted) << kind;
-            EXPECT_EQ(fs::exists(fs::symlink_status(kept)), !link) << kind;
+                              HasSubstr("It is left as it is"), HasSubstr("moved away")));
             ClearStartupNotices();
-            fs::remove(kept);
+            EXPECT_EQ(test::RaisedBy([&] { prefs ? SavePrefsFile(loaded) : SaveSettingsFile(loaded); }),
+                      AlreadyShown(FILE_ERR_OPEN));
+            ASSERT_FALSE(prompter.boxes.empty());
+            EXPECT_THAT(prompter.boxes.back().body,
+                        AllOf(HasSubstr("in its place it found " + kind + ".\n"), HasSubstr("Move it away")));
+            prompter.boxes.clear();
+            EXPECT_EQ(fs::symlink_status(file).type(), planted) << "it is neither moved nor written over";
+            EXPECT_FALSE(fs::exists(file.parent_path() / (file.stem().string() + "-DAMAGED1.DAT")));
+            fs::remove_all(file);
         }
-        fs::remove(file);
         SavePrefsFile(Changed());
         SaveSettingsFile(Changed());
     }
@@ -220,7 +231,7 @@ TEST_F(ConfigTest, ALinkAtEitherFileIsDamageThatNothingIsWrittenThrough) {
             PendingStartupNotices()[0].text,
             AllOf(HasSubstr("cannot be read: it is a link to " + copy.string() + ", not a plain file."),
                   HasSubstr(prefs ? "default preferences" : "default first day"),
-                  HasSubstr("The link is left as it is")));
+                  HasSubstr("It is left as it is")));
         ClearStartupNotices();
 
         const auto save = [&] {

@@ -14,6 +14,7 @@
 #include "core/services/byte_stream.h"
 #include "core/services/directories.h"
 #include "core/services/hv_file.h"
+#include "platform/os/files.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/fault_injection.h"
 #include "tests/support/file_size_limit.h"
@@ -260,6 +261,28 @@ TEST_F(FileTest, AChosenFileThatIsNoPlainFileIsSaidAsTheUsers) {
                                    testing::Not(testing::HasSubstr("of its own"))));
         EXPECT_TRUE(fs::is_fifo(pipe));
     }
+}
+
+// Nor is a file of another user's that stands at its name read, written, emptied or replaced: only one that
+// the user chose may be another user's.
+TEST_F(FileTest, AFileOfAnotherUserIsNeverTakenForOneOfOurOwn) {
+    const fs::path own = temp / "OWN.DAT";
+    if (test::PutInPlace(own, test::NotPlain::OtherUsersFile).empty())
+        GTEST_SKIP() << "only the superuser can make it";
+    const std::string bytes = ReadFile(own);
+    for (const FileMode mode : {FileMode::Read, FileMode::Update, FileMode::Create, FileMode::Replace}) {
+        prompter.boxes.clear();
+        THVFile file(own);
+        EXPECT_EQ(RaisedBy([&] { file.Open(mode); }), AlreadyShown(FILE_ERR_OPEN));
+        ASSERT_EQ(prompter.boxes.size(), 1U);
+        EXPECT_THAT(prompter.boxes[0].body, testing::HasSubstr("it found a plain file of another user."));
+        EXPECT_TRUE(file.Delete());
+        EXPECT_EQ(ReadFile(own), bytes);
+        EXPECT_FALSE(hv::os::IsOwnPlainFile(own)) << "it is still the other user's";
+    }
+    THVFile chosen(own);
+    ASSERT_TRUE(chosen.Open(FileMode::ReadThroughLink));
+    EXPECT_EQ(chosen.ReadRest(), bytes);
 }
 
 TEST_F(FileTest, AFileOfOurOwnIsNeverOpenedThroughALink) {

@@ -240,10 +240,12 @@ std::optional<tWriteRefusal> FindWriteRefusal() {
     return std::nullopt;
 }
 
+bool IsInTheWay(const tWriteRefusal& refusal) {
+    return refusal.systemError == EEXIST && os::IsInTheWay(refusal.file);
+}
+
 std::string RefusalReason(const tWriteRefusal& refusal) {
-    if (refusal.systemError == EEXIST && os::IsInTheWay(refusal.file))
-        return EntryInTheWayReason(refusal.file);
-    return SystemErrorReason(refusal.systemError);
+    return IsInTheWay(refusal) ? EntryInTheWayReason(refusal.file) : SystemErrorReason(refusal.systemError);
 }
 
 std::optional<tWriteRefusal> FindTableOpenedForReading(bool reopen) {
@@ -294,7 +296,7 @@ void StartDatabaseSteps(const BackupChooser& chooseBackup) {
         const bool replacing =
             settings.databaseVersion != DB_CURRENT_VERSION || settings.databaseState != DBSTATE_NORMAL;
         // What stands at a file's name is moved away, not made writable.
-        const bool inTheWay = refusal->systemError == EEXIST;
+        const bool inTheWay = IsInTheWay(*refusal);
         const auto text = replacing ? (inTheWay ? Msg::RepairInTheWay : Msg::RepairNeedsWriting)
                                     : (inTheWay ? Msg::DataInTheWay : Msg::DataReadOnly);
         ShowMessageText(Msg::TableErrorTitle,

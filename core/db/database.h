@@ -51,6 +51,9 @@ struct tWriteRefusal {
 /// whatever stands in the way at the name of a table's file or the commit marker, then a refusal.
 std::optional<tWriteRefusal> FindWriteRefusal();
 
+/// Whether the refusal is for something that stands in the way at the name, which is to be moved away.
+bool IsInTheWay(const tWriteRefusal& refusal);
+
 /// Why, for a box: what stands in the way, or what the system said.
 std::string RefusalReason(const tWriteRefusal& refusal);
 

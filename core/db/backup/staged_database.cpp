@@ -251,8 +251,7 @@ tReplaceFailure InTheWay(const fs::path& entry) {
 /// The words for a file that may not be replaced: what stands in its way is moved away, and a file that may
 /// not be written is made writable.
 std::pair<MessageFormat<'s', 's'>, tReplaceFailure> CannotReplace(const tWriteRefusal& refusal) {
-    if (refusal.systemError == EEXIST && os::IsInTheWay(refusal.file))
-        return {Msg::ReplaceInTheWay, InTheWay(refusal.file)};
+    if (IsInTheWay(refusal)) return {Msg::ReplaceInTheWay, InTheWay(refusal.file)};
     return {Msg::CannotReplaceData, FailureOf(refusal)};
 }
 

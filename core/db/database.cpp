@@ -205,7 +205,7 @@ void LoadFiles() {
 void LoadConfiguration() {
     ClaimDataDirectory();
     NoteEntriesInTheWay();
-    const bool moving = IsStagedDatabaseWaiting();
+    const bool underWay = IsStagedDatabaseWaiting();
     bool prefsInstalled = true;
     try {
         prefsInstalled = SettleStagedDatabase();
@@ -215,11 +215,12 @@ void LoadConfiguration() {
         return LoadFiles();
     }
     LoadFiles();
+    // A restore is completed once its preferences are in place too. A recovery that was moved in runs its
+    // check again, and says so itself.
     if (!prefsInstalled)
         QueueStartupNotice({Msg::RestoreTitle,
                             MessageText(Msg::PrefsStillNotWritten, os::PathText(ProgramFile(kPrefsFile)))});
-    // A recovery that was moved in runs its check again, and says so itself.
-    if (moving && Config().settings.databaseState == DBSTATE_NORMAL)
+    else if (underWay && Config().settings.databaseState == DBSTATE_NORMAL)
         NoteCompleted(MessageText(Msg::RestoreCompleted));
 }
 

@@ -87,6 +87,11 @@ void HeldNotices::Release() {
     held_.clear();
 }
 
+void HeldNotices::ReleaseLast() {
+    if (!held_.empty()) held_.erase(held_.begin(), held_.end() - 1);
+    Release();
+}
+
 int ShowMessageBox(const MessageBox& box) {
     if (heldNotices && box.buttons.size() <= 1) {
         heldNotices->push_back(box);

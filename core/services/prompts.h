@@ -103,6 +103,10 @@ public:
     /// Ends the hold, and shows what was held, in its order.
     void Release();
 
+    /// Ends the hold, and shows only the last of what was held: the box of the failure that ended the step,
+    /// in place of the notices of its parts before it.
+    void ReleaseLast();
+
 private:
     std::vector<MessageBox> held_;
     std::vector<MessageBox>* outer_;

@@ -1,6 +1,7 @@
 #include "platform/os/files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -185,6 +186,14 @@ bool RemoveOwnFile(const fs::path& path) {
     if (!S_ISREG(status.st_mode) || status.st_uid != geteuid()) return true;
     // Should the name have become a link or a folder since, unlink removes the link and refuses the folder.
     return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool ExchangeEntries(const fs::path& first, const fs::path& second) {
+    return renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+bool IsExchangeRefused(int systemError) {
+    return systemError == EINVAL || systemError == ENOSYS || systemError == ENOTSUP;
 }
 
 }  // namespace hv::os

@@ -84,4 +84,10 @@ bool IsInTheWay(const std::filesystem::path& path);
 /// left as they are. False only when such a file was there and could not be removed.
 bool RemoveOwnFile(const std::filesystem::path& path);
 
+/// Swaps two entries of one folder in a single step, so that no moment is seen at which either name is
+/// missing. False, with `errno` set, when they are as they were; `IsExchangeRefused` tells a file system that
+/// cannot swap names at all.
+bool ExchangeEntries(const std::filesystem::path& first, const std::filesystem::path& second);
+bool IsExchangeRefused(int systemError);
+
 }  // namespace hv::os

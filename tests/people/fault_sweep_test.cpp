@@ -39,8 +39,22 @@ const std::map<std::string, Outcome> kOutcomes{{"DONE", Outcome::Done},
                                                {"EITHER", Outcome::Either},
                                                {"NONE", Outcome::None}};
 
+/// A restore over one that has taken effect but whose preferences still wait, as a program directory that
+/// takes none leaves it.
+const std::string kRestoreAgain = "restore again";
+
+bool IsRestore(const std::string& operation) {
+    return operation == "restore" || operation == kRestoreAgain;
+}
+
 std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
+}
+
+/// What a text about one file says after its path, which tells it from others that begin alike.
+std::string AfterThePath(MessageFormat<'s'> text) {
+    const std::string words = MessageText(text, "");
+    return words.substr(words.find("\n\n") + 2);
 }
 
 bool WasShown(const ScriptedPrompter& prompter, MessageId text) {
@@ -95,7 +109,7 @@ bool RunOperation(const std::string& operation, const fs::path& files, ScriptedP
             DatabaseEnvironment::Restart();
             done = AddPersonCalled("Zed");
         });
-    } else if (operation == "restore") {
+    } else if (IsRestore(operation)) {
         UnderFault([&] { done = RestoreFrom(files / "other.HVB", prompter); });
     } else {
         UnderFault([&] { done = BackUp(files / "target.HVB"); });
@@ -143,13 +157,15 @@ TEST(DISABLED_FaultSweepChild, Runs) {
     DatabaseEnvironment environment;
     environment.prompter.otherwise = [](const MessageBox& box) { return box.buttons.at(0).result; };
     SetDataDirectory(std::getenv("HV_SWEEP_DATA"));
+    const std::string operation = std::getenv("HV_SWEEP_OPERATION");
+    // The program directory takes no preferences, so that those of every restore wait for the next start.
+    if (operation == kRestoreAgain)
+        fs::create_symlink(ProgramDirectory() / "elsewhere", ProgramFile(kPrefsFile));
     DatabaseEnvironment::Restart();
     bool done = false;
     // An error that the user was shown ends the program there.
-    const ErrorCode raised = RaisedBy([&] {
-        done = RunOperation(std::getenv("HV_SWEEP_OPERATION"), std::getenv("HV_SWEEP_FILES"),
-                            environment.prompter);
-    });
+    const ErrorCode raised = RaisedBy(
+        [&] { done = RunOperation(operation, std::getenv("HV_SWEEP_FILES"), environment.prompter); });
     EXPECT_TRUE(raised == ERR_NONE || AlreadyShown(raised) == raised) << raised;
     const bool finishedLater = WasShown(environment.prompter, Msg::ReplaceCutShort) ||
                                WasShown(environment.prompter, Msg::ReplaceNotWithdrawn);
@@ -174,7 +190,7 @@ TEST(DISABLED_FaultSweepChild, Runs) {
     } else if (finishedLater) {
         outcome = "FINISH";
     } else if (WasShown(environment.prompter, Msg::ChangeUnfinished) ||
-               WasShown(environment.prompter, FirstLine(MessageText(Msg::RestoredNotOpened, "")))) {
+               WasShown(environment.prompter, AfterThePath(Msg::RestoredNotOpened))) {
         outcome = "LATER";
     } else if (done) {
         outcome = "DONE";
@@ -193,6 +209,9 @@ TEST(DISABLED_FaultSweepChild, Runs) {
     }
     // A box that promised the next start a check of the database.
     if (WasShown(environment.prompter, MessageText(Msg::RecoveryAhead))) std::cout << "@CHECK" << std::endl;
+    // A box that said that the preferences wait for the next start.
+    if (WasShown(environment.prompter, FirstLine(MessageText(Msg::RestoredPrefsNotWritten, "", ""))))
+        std::cout << "@WAITING" << std::endl;
     std::cout << "@" << outcome << std::endl;
 }
 
@@ -229,7 +248,7 @@ protected:
     ChildRun Run(const std::string& operation, const Fault& fault) {
         CloseDatabase();
         fs::remove_all(data);
-        fs::copy(pristine, data);
+        fs::copy(pristine, data, fs::copy_options::recursive);
         fs::copy_file(files / "other.HVB", files / "target.HVB", fs::copy_options::overwrite_existing);
         return RunUnderFault("DISABLED_FaultSweepChild.Runs", fault,
                              {"HV_SWEEP_DATA=" + data.string(), "HV_SWEEP_FILES=" + files.string(),
@@ -242,9 +261,10 @@ protected:
                                   fault.calls + (fault.armOn.empty() ? "" : " after " + fault.armOn) +
                                   " failing with " + fault.error + (fault.sticky ? " from then on" : "");
         ASSERT_EQ(run.exitCode, 0) << where << "\n" << run.output;
-        // The outcome, after a line that says whether a check was promised.
-        const bool checkPromised = run.lines.size() == 2 && run.lines.front() == "CHECK";
-        ASSERT_TRUE(run.lines.size() == 1 || checkPromised) << where << "\n" << run.output;
+        // The outcome, after lines that say whether a check was promised, and whether preferences wait.
+        const bool checkPromised = std::ranges::count(run.lines, "CHECK") == 1;
+        const bool prefsWait = std::ranges::count(run.lines, "WAITING") == 1;
+        ASSERT_EQ(run.lines.size(), 1U + checkPromised + prefsWait) << where << "\n" << run.output;
         const Outcome outcome = kOutcomes.at(run.lines.back());
         SetDataDirectory(data);
         prompter.boxes.clear();
@@ -275,7 +295,7 @@ protected:
                 EXPECT_FALSE(changed) << where << ": the start said that nothing was made";
                 settled = true;
             }
-            if (box.title == Msg::StartCompletedTitle && operation != "restore") {
+            if (box.title == Msg::StartCompletedTitle && !IsRestore(operation)) {
                 EXPECT_EQ(box.body, imported ? MessageText(Msg::ImportCompleted, kImportedPeople)
                                              : MessageText(Msg::ChangeCompleted))
                     << where;
@@ -283,14 +303,14 @@ protected:
                 settled = true;
             }
         }
-        if (outcome == Outcome::Either && operation != "restore") {
+        if (outcome == Outcome::Either && !IsRestore(operation)) {
             EXPECT_TRUE(settled) << where << ": the start did not say what it did with the change";
         }
         for (const char* left : {"COMMIT.MRK", "RESTORE.NEW", "RESTORE.TMP", "RESTORE.OLD"})
             EXPECT_FALSE(fs::exists(data / left)) << where << ": " << left;
         // A restore moves in the database's own files and nothing else.
         for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-            if (operation != "restore") break;
+            if (!IsRestore(operation)) break;
             const std::string name = entry.path().filename();
             EXPECT_TRUE(name == "SETTINGS.DAT" || name == "COUNTED.DAT" ||
                         (IsTableFile(name) && name.size() == name.find('.') + 4))
@@ -315,6 +335,13 @@ protected:
                                                        box.body == MessageText(Msg::RestoreCompleted);
                                             }))
                 << where << ": the start did not say that it completed the restore";
+        }
+        // Of a restore that was made whole, preferences and all, only its clean-up can be left, which is no
+        // restore under way.
+        if (IsRestore(operation) && outcome == Outcome::Done && !prefsWait) {
+            EXPECT_TRUE(std::ranges::none_of(
+                prompter.boxes, [](const MessageBox& box) { return box.title == Msg::StartCompletedTitle; }))
+                << where << ": the start said that it completed a restore that had been made";
         }
         switch (outcome) {
             case Outcome::Done:
@@ -434,6 +461,45 @@ TEST_F(FaultSweep, ARestoreIsWholeOrAbsentAsTheProgramSaid) {
 TEST_F(FaultSweep, ARestoreIsWholeOrAbsentWhicheverRemovalFails) {
     Sweep(
         "restore", [this] { return other; }, IsRemoval);
+}
+
+// The preferences of a restore that the program directory did not take wait until those of the next restore
+// take their place: should that one fail or be given up before its data are in place, the next start puts
+// them in place.
+TEST_F(FaultSweep, ARestoreKeepsThePreferencesThatWaitUntilItsOwnTakeTheirPlace) {
+    const int backedUp = Config().prefs.addShiftSort;
+    TConfig config = Config();
+    config.prefs.addShiftSort = backedUp + 1;
+    SavePrefsFile(config);
+    const std::string present = ReadFile(ProgramFile(kPrefsFile));
+    // The data in place are those of the restore whose preferences wait.
+    const fs::path waiting = pristine / "RESTORE.NEW";
+    fs::create_directory(waiting);
+    config.prefs.addShiftSort = backedUp + 2;
+    SavePrefsFile(config, waiting);
+    MarkAsCommitted(waiting);
+
+    // Each call from the new restore's preferences on fails, once or for good: all of them up to and past the
+    // step that commits it, then one in eight.
+    constexpr long kFirstSteps = 30;
+    const Fault counted{.calls = "open,write,fsync,rename,unlink", .armOn = "RESTORE.TMP/PREF.DAT"};
+    const ChildRun clean = Run(kRestoreAgain, counted);
+    ASSERT_EQ(clean.lines, (std::vector<std::string>{"WAITING", "DONE"})) << clean.output;
+    for (long at = 1; at <= clean.calls; at += at < kFirstSteps ? 1 : 8) {
+        for (const bool sticky : {false, true}) {
+            Fault fault = counted;
+            fault.at = at;
+            fault.sticky = sticky;
+            const ChildRun run = Run(kRestoreAgain, fault);
+            WriteFile(ProgramFile(kPrefsFile), present);
+            Check(kRestoreAgain, fault, run, other);
+            if (HasFatalFailure()) return;
+            const bool restored = DatabaseIs(other);
+            EXPECT_EQ(Config().prefs.addShiftSort, restored ? backedUp : backedUp + 2)
+                << "call " << at << (sticky ? " on" : "") << ": the preferences of the restore "
+                << (restored ? "that was made" : "before");
+        }
+    }
 }
 
 TEST_F(FaultSweep, AStartThatCannotOpenATableForWritingSaysSoAndAnEditTriesAgain) {

@@ -112,6 +112,9 @@ bool RestoreDatabase(const TBackupFile& backup, TProgressDialog& progress) {
         prefsInstalled = SettleStagedDatabase();
     } catch (const THVError& error) {
         if (!error.WasShown() || IsStagedDatabasePending()) throw;
+        // The preferences in memory are those of the program directory again; any that wait, the next start
+        // puts in place.
+        CallAfterPrefsSaved({});
         LoadConfiguration();
         OpenDatabase();
         TellTablesOpenedForReading();

@@ -16,6 +16,7 @@
 #include "core/services/hv_file.h"
 #include "core/services/messages.h"
 #include "core/services/prompts.h"
+#include "core/services/scoped_value.h"
 #include "core/services/startup_notices.h"
 #include "platform/os/encoding.h"
 #include "platform/os/files.h"
@@ -28,6 +29,11 @@ namespace hv {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Set from the commit that swapped a settled database out, whose preferences wait, until the committed one
+/// is settled: till then the settled one stands under the unfinished name, and a move that is given up puts
+/// it back.
+bool replacedWaits = false;
 
 fs::path UnfinishedFolder() {
     return DataDirectory() / "RESTORE.TMP";
@@ -275,6 +281,12 @@ void SyncFolder(const fs::path& folder) {
 /// the committed name, so that the next start would move it in.
 [[nodiscard]] bool Withdraw() {
     std::error_code ignored;
+    if (std::exchange(replacedWaits, false) && os::ExchangeEntries(UnfinishedFolder(), CommittedFolder())) {
+        os::SyncToDisk(DataDirectory());
+        RemoveUnfinished();
+        RemoveSetAside();
+        return true;
+    }
     RemoveUnfinished();
     if (!fs::exists(fs::symlink_status(UnfinishedFolder(), ignored)))
         fs::rename(CommittedFolder(), UnfinishedFolder(), ignored);
@@ -369,6 +381,33 @@ std::optional<std::vector<fs::path>> FilesToMoveIn() {
     return StagedFiles(CommittedFolder(), *names);
 }
 
+/// Whether a committed database has all its data in place: at most its preferences wait.
+bool IsSettled() {
+    const auto files = FilesToMoveIn();
+    return files && AreAllMovedIn(*files);
+}
+
+/// Whether a folder of the program's holds only what the program may have left there.
+bool HoldsOnlyOurs(const fs::path& folder) {
+    std::error_code error;
+    const std::vector<fs::path> entries = os::FolderEntries(folder, error);
+    return !error && std::ranges::all_of(entries, [](const fs::path& entry) {
+        return IsOurs(entry.filename()) && os::IsOwnPlainFile(entry);
+    });
+}
+
+/// Puts the database in the making in the place of a settled one, whose preferences wait until then. Where
+/// the file system cannot swap two names in one step, they are dropped just before the rename.
+void ReplaceSettled() {
+    if (os::ExchangeEntries(UnfinishedFolder(), CommittedFolder())) {
+        replacedWaits = true;
+        return;
+    }
+    if (!os::IsExchangeRefused(errno)) THVFile(CommittedFolder()).SetError(FILE_ERR_WRITE);
+    DropWaitingPrefs();
+    MoveFile(UnfinishedFolder(), CommittedFolder());
+}
+
 }  // namespace
 
 TStagedDatabase::TStagedDatabase() : formerConfig_(Config()) {
@@ -396,11 +435,17 @@ TStagedDatabase::~TStagedDatabase() {
 
 void TStagedDatabase::Commit() {
     EndRecordManager();
-    DropWaitingPrefs();
-    RefuseIfTaken(CommittedFolder());
+    // The preferences that a settled database left waiting wait until this one takes its place; what it set
+    // aside is the program's own to remove only while its mark stands.
+    const bool replacesSettled = IsSettled() && HoldsOnlyOurs(CommittedFolder());
+    if (replacesSettled)
+        RemoveSetAside();
+    else
+        RefuseIfTaken(CommittedFolder());
     {
         // One sync of the folder below confirms all of its files, and fails the commit if it cannot: a word
-        // of each file's own would ask the user to save again what only the restore writes.
+        // of each file's own would ask the user to save again what only the restore writes, and what a
+        // failure drops.
         HeldNotices held;
         try {
             SavePrefsFile(Config(), UnfinishedFolder());
@@ -408,14 +453,17 @@ void TStagedDatabase::Commit() {
             SaveCountingStamp(UnfinishedFolder());
             WriteMark(UnfinishedFolder());
         } catch (...) {
-            held.Release();
+            held.ReleaseLast();
             throw;
         }
     }
     if (!os::SyncToDisk(UnfinishedFolder())) THVFile(UnfinishedFolder() / kMarkFile).SetError(FILE_ERR_WRITE);
     RemoveIfEmpty(SetAsideFolder());
     RefuseIfSetAsideTaken();
-    MoveFile(UnfinishedFolder(), CommittedFolder());
+    if (replacesSettled)
+        ReplaceSettled();
+    else
+        MoveFile(UnfinishedFolder(), CommittedFolder());
     committed_ = true;
 }
 
@@ -425,11 +473,13 @@ bool IsStagedDatabasePending() {
 }
 
 bool IsStagedDatabaseWaiting() {
-    return StagedNames().has_value();
+    const auto files = FilesToMoveIn();
+    return files && !files->empty();
 }
 
 bool SettleStagedDatabase() {
-    RemoveUnfinished();
+    const ScopeExit forget([] { replacedWaits = false; });
+    if (!replacedWaits) RemoveUnfinished();
     // An end cut short between the removal of the mark and of its folder, or of the files set aside and of
     // their folder, leaves nothing to use or name.
     RemoveIfEmpty(CommittedFolder());
@@ -451,6 +501,8 @@ bool SettleStagedDatabase() {
         if (!os::IsOwnFolder(SetAsideFolder())) RefuseIfTaken(SetAsideFolder());
         MoveIn(files);
     }
+    // The data are in place: the preferences of the database that this one replaced wait no longer.
+    RemoveUnfinished();
     const bool prefsInstalled =
         !os::IsOwnPlainFile(CommittedFolder() / kPrefsFile) || InstallPrefs(CommittedFolder() / kPrefsFile);
     os::SyncToDisk(DataDirectory());
@@ -461,8 +513,7 @@ bool SettleStagedDatabase() {
 }
 
 void DropWaitingPrefs() {
-    const auto files = FilesToMoveIn();
-    if (files && AreAllMovedIn(*files) && RemoveSetAside()) RemoveStaging(CommittedFolder());
+    if (IsSettled() && RemoveSetAside()) RemoveStaging(CommittedFolder());
 }
 
 }  // namespace hv

@@ -20,7 +20,9 @@ public:
     TStagedDatabase(const TStagedDatabase&) = delete;
     TStagedDatabase& operator=(const TStagedDatabase&) = delete;
 
-    /// Takes the step. `SettleStagedDatabase` must follow before the database is opened.
+    /// Takes the step. `SettleStagedDatabase` must follow before the database is opened. The preferences
+    /// that a settled database left waiting are replaced by this one's in the same step; should it fail,
+    /// they still wait.
     void Commit();
 
 private:
@@ -51,8 +53,9 @@ void DropWaitingPrefs();
 /// nothing may use them until `SettleStagedDatabase` has ended.
 bool IsStagedDatabasePending();
 
-/// True while a committed database waits to be settled, even once all its tables are in place: a start
-/// that settles it completes a change that an earlier run began.
+/// True while a committed database has something left to put in place, its tables or its preferences: a
+/// start that settles it completes a change that an earlier run began. What is left of one that has taken
+/// effect whole, its mark or the files that it set aside, is only removed.
 bool IsStagedDatabaseWaiting();
 
 }  // namespace hv

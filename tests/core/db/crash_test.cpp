@@ -232,6 +232,7 @@ TEST_F(Crash, InTheLastStepOfARestoreIsFinishedByTheNextStart) {
     for (const bool all : {false, true}) {
         fs::remove_all(committed);
         fs::copy(temp / "restored", committed);
+        SavePrefsFile(Config(), committed);
         MarkAsCommitted(committed);
         fs::create_directory(old);
         for (const fs::directory_entry& entry : fs::directory_iterator(committed)) {

@@ -244,6 +244,21 @@ TEST_F(Staging, PreferencesThatCouldNotBeWrittenAreSaidAndKeptUntilTheyAre) {
         EXPECT_EQ(fs::read_symlink(prefs), temp / "text.txt") << savedFromMemory;
         EXPECT_TRUE(fs::exists(committed / kPrefsFile)) << savedFromMemory;
 
+        // Each start that cannot write them either says so, and leaves them waiting: the restore is not
+        // completed yet.
+        for (int start = 1; start <= 2 && !savedFromMemory; ++start) {
+            CloseDatabase();
+            prompter.boxes.clear();
+            ClearStartupNotices();
+            Restart();
+            EXPECT_THAT(Bodies(), Not(Contains(MessageText(Msg::RestoreCompleted)))) << start;
+            EXPECT_THAT(PendingStartupNotices(),
+                        Contains(testing::Field(&tStartupNotice::text,
+                                                MessageText(Msg::PrefsStillNotWritten, prefs.string()))))
+                << start;
+            EXPECT_TRUE(fs::exists(committed / kPrefsFile)) << start;
+        }
+
         // The program directory takes files again. An exit saves what is in memory; an end cut short does
         // not.
         fs::remove(prefs);
@@ -260,6 +275,31 @@ TEST_F(Staging, PreferencesThatCouldNotBeWrittenAreSaidAndKeptUntilTheyAre) {
             << savedFromMemory;
         EXPECT_EQ(std::ranges::count(Bodies(), MessageText(Msg::RestoreCompleted)), savedFromMemory ? 0 : 1);
         EXPECT_FALSE(fs::exists(committed)) << savedFromMemory;
+        CloseDatabase();
+    }
+}
+
+// A restore that had taken effect whole, but whose clean-up failed, leaves its mark, or the files that it set
+// aside beside it: the next start removes them without a word, as nothing of the restore was left to do.
+TEST_F(Staging, WhatARestoreThatTookEffectLeftToRemoveGoesWithoutAWord) {
+    const fs::path old = DataDirectory() / "RESTORE.OLD";
+    for (const bool setAside : {false, true}) {
+        // All the files that its mark lists are in place.
+        fs::copy(temp / "newer", committed);
+        MarkAsCommitted(committed);
+        if (setAside) fs::create_directory(old);
+        for (const fs::directory_entry& entry : fs::directory_iterator(temp / "newer")) {
+            fs::remove(committed / entry.path().filename());
+            if (setAside) fs::copy_file(entry.path(), old / entry.path().filename());
+        }
+        prompter.boxes.clear();
+        ClearStartupNotices();
+        Restart();
+        EXPECT_TRUE(prompter.boxes.empty()) << setAside << ": " << Bodies().front();
+        EXPECT_EQ(StrangersNotice(), "") << setAside;
+        EXPECT_TRUE(DatabaseIs(before)) << setAside;
+        EXPECT_FALSE(fs::exists(committed)) << setAside;
+        EXPECT_FALSE(fs::exists(old)) << setAside;
         CloseDatabase();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/db/backup/backup_writer.h"
 #include "core/db/backup/restore.h"
+#include "core/db/backup/staged_database.h"
 #include "core/db/database.h"
 #include "core/db/tables/table.h"
 #include "core/services/directories.h"
@@ -33,7 +34,7 @@ EditResult TBackupCmd::DoBackup() {
 
 EditResult TBackupCmd::DoRestore() {
     // Refused before the questions, as every change is, where it could not be made.
-    if (RefuseWhileNotWritable()) return EditResult::NothingDone;
+    if (RefuseWhileNotRestorable()) return EditResult::NothingDone;
     const auto backup = TBackupFile::Load(path_);
     if (!backup || !backup->IsSpaceForRestore() || !ConfirmRestore(*backup)) return EditResult::NothingDone;
 

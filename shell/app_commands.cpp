@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "commands/backup_cmd.h"
+#include "core/db/backup/staged_database.h"
 #include "core/db/consistency_check.h"
 #include "core/db/database.h"
 #include "core/db/store.h"
@@ -47,7 +48,7 @@ void AskBackup() {
 
 void AskRestore() {
     // Before a backup is chosen: a restore that could not be made is refused as every change is.
-    if (RefuseWhileNotWritable()) return;
+    if (RefuseWhileNotRestorable()) return;
     if (const auto file = AskBackupToRestore()) RunBackupCmd(CMD_RESTORE, *file);
 }
 

@@ -164,18 +164,28 @@ bool RemoveSetAside() {
     return RemoveStaging(SetAsideFolder());
 }
 
-/// The folder of files set aside is the program's own even when what somebody put into it kept it from being
-/// removed: then that is named, not the folder.
-void RefuseIfSetAsideTaken() {
-    const fs::path folder = SetAsideFolder();
+/// A file that the program may have left in a folder of its own, and removes.
+bool IsLeftOfOurs(const fs::path& entry) {
+    return IsOurs(entry.filename()) && os::IsOwnPlainFile(entry);
+}
+
+/// A folder of the program's own is the program's even when what somebody put into it keeps it from being
+/// used or removed: then the first entry that may not stay there is named, not the folder. What else than a
+/// folder of this user's stands at its name is named as what it is.
+void RefuseIfHoldsStranger(const fs::path& folder, bool (*mayStay)(const fs::path&)) {
+    if (!os::IsOwnFolder(folder)) return RefuseIfTaken(folder);
     std::error_code error;
-    const std::vector<fs::path> entries =
-        os::IsOwnFolder(folder) ? os::FolderEntries(folder, error) : std::vector<fs::path>{};
-    if (entries.empty()) return RefuseIfTaken(folder);
-    const fs::path& first = entries.front();
-    ShowMessageText(Msg::FileErrorTitle, MessageText(Msg::OwnFolderHoldsStranger, os::PathText(folder),
-                                                     os::PathText(first), DescribeEntry(first)));
-    RaiseError(AlreadyShown(FILE_ERR_WRITE));
+    for (const fs::path& entry : os::FolderEntries(folder, error)) {
+        if (mayStay(entry)) continue;
+        ShowMessageText(Msg::FileErrorTitle, MessageText(Msg::OwnFolderHoldsStranger, os::PathText(folder),
+                                                         os::PathText(entry), DescribeEntry(entry)));
+        RaiseError(AlreadyShown(FILE_ERR_WRITE));
+    }
+}
+
+/// Nothing may stay in the folder of files set aside once a move is over.
+void RefuseIfSetAsideTaken() {
+    RefuseIfHoldsStranger(SetAsideFolder(), [](const fs::path&) { return false; });
 }
 
 /// Names what stands in the staging folders, or at their names, that the program did not make; `marked` says
@@ -391,9 +401,32 @@ bool IsSettled() {
 bool HoldsOnlyOurs(const fs::path& folder) {
     std::error_code error;
     const std::vector<fs::path> entries = os::FolderEntries(folder, error);
-    return !error && std::ranges::all_of(entries, [](const fs::path& entry) {
-        return IsOurs(entry.filename()) && os::IsOwnPlainFile(entry);
-    });
+    return !error && std::ranges::all_of(entries, IsLeftOfOurs);
+}
+
+/// Whether a commit takes the place of a settled database whose preferences wait.
+bool ReplacesSettled() {
+    return IsSettled() && HoldsOnlyOurs(CommittedFolder());
+}
+
+/// Raises, as shown, what would keep a new database from being staged or from taking the place of the
+/// present one: a file that may not be replaced, or what stands in the way of one or of a folder of the
+/// staging. It changes nothing.
+void RequireReplaceable() {
+    if (const auto refusal = FindWriteRefusal()) {
+        const auto [text, failure] = CannotReplace(*refusal);
+        Refuse(text, failure);
+    }
+    if (const auto entry = FindInTheWay(DatabaseNames())) Refuse(Msg::ReplaceInTheWay, InTheWay(*entry));
+    // What an earlier staging left there of its own is removed.
+    RefuseIfHoldsStranger(UnfinishedFolder(), IsLeftOfOurs);
+    if (ReplacesSettled()) return;
+    // An empty one of the user's is all that an end cut short may leave of a commit's, and is removed; one
+    // that holds anything was marked by no commit, and is named whole.
+    std::error_code error;
+    if (!os::IsOwnFolder(CommittedFolder()) || !fs::is_empty(CommittedFolder(), error))
+        RefuseIfTaken(CommittedFolder());
+    RefuseIfSetAsideTaken();
 }
 
 /// Puts the database in the making in the place of a settled one, whose preferences wait until then. Where
@@ -410,12 +443,19 @@ void ReplaceSettled() {
 
 }  // namespace
 
-TStagedDatabase::TStagedDatabase() : formerConfig_(Config()) {
-    if (const auto refusal = FindWriteRefusal()) {
-        const auto [text, failure] = CannotReplace(*refusal);
-        Refuse(text, failure);
+bool RefuseWhileNotRestorable() {
+    if (RefuseWhileNotWritable()) return true;
+    try {
+        RequireReplaceable();
+        return false;
+    } catch (const THVError& error) {
+        if (!error.WasShown()) throw;
+        return true;
     }
-    if (const auto entry = FindInTheWay(DatabaseNames())) Refuse(Msg::ReplaceInTheWay, InTheWay(*entry));
+}
+
+TStagedDatabase::TStagedDatabase() : formerConfig_(Config()) {
+    RequireReplaceable();
     EndRecordManager();
     RemoveUnfinished();
     RefuseIfTaken(UnfinishedFolder());
@@ -437,11 +477,13 @@ void TStagedDatabase::Commit() {
     EndRecordManager();
     // The preferences that a settled database left waiting wait until this one takes its place; what it set
     // aside is the program's own to remove only while its mark stands.
-    const bool replacesSettled = IsSettled() && HoldsOnlyOurs(CommittedFolder());
-    if (replacesSettled)
+    const bool replacesSettled = ReplacesSettled();
+    if (replacesSettled) {
         RemoveSetAside();
-    else
+    } else {
+        RemoveIfEmpty(CommittedFolder());
         RefuseIfTaken(CommittedFolder());
+    }
     {
         // One sync of the folder below confirms all of its files, and fails the commit if it cannot: a word
         // of each file's own would ask the user to save again what only the restore writes, and what a

@@ -45,6 +45,11 @@ private:
 /// start, until `DropWaitingPrefs`.
 [[nodiscard]] bool SettleStagedDatabase();
 
+/// Tells the user why no backup could be restored now, before anything is asked, and answers true: while no
+/// change can be made (`RefuseWhileNotWritable`), or something stands in the way of a file that a restore
+/// replaces or of one of its folders. Nothing is changed.
+bool RefuseWhileNotRestorable();
+
 /// Drops the copy of the preferences that a settled database left waiting: call it once "PREF.DAT" holds
 /// them, or what took their place. It does nothing when none waits.
 void DropWaitingPrefs();

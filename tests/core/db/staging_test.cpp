@@ -90,14 +90,13 @@ TEST_F(Staging, ALinkAtOneOfItsFoldersIsNeitherFollowedNorRemoved) {
                           Not(HasSubstr("letter.txt"))))
             << name;
 
-        // A restore would take the link for its own folder, too.
+        // A restore would take the link for its own folder, too: it is refused before it asks anything.
         prompter.boxes.clear();
         EXPECT_FALSE(RestoreFrom(temp / "before.HVB", prompter)) << name;
-        EXPECT_THAT(Bodies(), Contains(AllOf(HasSubstr("needs a folder of its own at\n" + link.string()),
-                                             HasSubstr("Nothing has been changed."))))
+        EXPECT_THAT(Bodies(),
+                    testing::ElementsAre(AllOf(HasSubstr("needs a folder of its own at\n" + link.string()),
+                                               HasSubstr("Nothing has been changed."))))
             << name;
-        ASSERT_FALSE(prompter.boxes.empty());
-        EXPECT_EQ(prompter.boxes.back().title, Msg::RestoreTitle) << name;
         EXPECT_TRUE(DatabaseIs(before)) << name;
         EXPECT_EQ(Contents(elsewhere), elsewhereHolds) << name;
 
@@ -105,6 +104,38 @@ TEST_F(Staging, ALinkAtOneOfItsFoldersIsNeitherFollowedNorRemoved) {
         fs::remove(link);
         ClearStartupNotices();
         prompter.boxes.clear();
+    }
+}
+
+// Nor is anything else that stands at the name of one of its folders, or in one of them, that the program did
+// not make: a restore is refused over it before it asks anything, and nothing is removed.
+TEST_F(Staging, WhatStandsAtOrInOneOfItsFoldersRefusesARestoreBeforeItAsks) {
+    for (const char* name : {"RESTORE.NEW", "RESTORE.OLD", "RESTORE.TMP"}) {
+        for (const NotPlain what : kEveryNotPlain) {
+            // An empty folder of the user's is what the program may have left there itself, and uses.
+            if (what == NotPlain::Folder) continue;
+            const fs::path folder = DataDirectory() / name;
+            Restart();
+            const std::string kind = PutInPlace(folder, what);
+            if (kind.empty()) continue;  // Only the superuser can make a file of another user's.
+            SCOPED_TRACE(std::string(name) + ": " + kind);
+            // A folder of the user's own that holds something is the program's, and what it holds is named;
+            // but one at the committed name that no commit marked is named whole.
+            const bool holds = what == NotPlain::FolderOfFiles && std::string_view(name) != "RESTORE.NEW";
+            const fs::path named = holds ? folder / "letter.txt" : folder;
+            const fs::file_type planted = fs::symlink_status(folder).type();
+            prompter.boxes.clear();
+            WithoutWaitingOn(folder, [&] { EXPECT_FALSE(RestoreFrom(temp / "before.HVB", prompter)); });
+            EXPECT_THAT(Bodies(),
+                        testing::ElementsAre(AllOf(HasSubstr(named.string()), HasSubstr("Move it away"))));
+            EXPECT_EQ(fs::symlink_status(folder).type(), planted) << "it is left as it is";
+            EXPECT_TRUE(fs::exists(fs::symlink_status(named)));
+            EXPECT_TRUE(DatabaseIs(before));
+            CloseDatabase();
+            fs::remove_all(folder);
+            ClearStartupNotices();
+            prompter.boxes.clear();
+        }
     }
 }
 

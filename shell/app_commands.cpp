@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "commands/backup_cmd.h"
+#include "core/db/backup/backup_writer.h"
 #include "core/db/backup/staged_database.h"
 #include "core/db/consistency_check.h"
 #include "core/db/database.h"
@@ -41,6 +42,7 @@ void RunBackupCmd(CommandId code, const std::filesystem::path& file) {
 }
 
 void AskBackup() {
+    if (RefuseWhileNotBackedUp()) return;
     const auto file = AskSaveFileName(BackupFolder() / BackupFileName(), MessageText(Msg::BackupTitle),
                                       BackupFilter(), "HVB");
     if (file) RunBackupCmd(CMD_BACKUP, *file);

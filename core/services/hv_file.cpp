@@ -75,6 +75,7 @@ std::string KindText(fs::file_type type) {
         case fs::file_type::fifo: return MessageText(Msg::KindNamedPipe);
         case fs::file_type::character:
         case fs::file_type::block: return MessageText(Msg::KindDevice);
+        case fs::file_type::socket: return MessageText(Msg::KindSocket);
         default: return MessageText(Msg::KindOther);
     }
 }

@@ -157,7 +157,7 @@ std::string PutInPlace(const fs::path& path, NotPlain what) {
             return "a folder";
         case NotPlain::Socket:
             EXPECT_EQ(mknod(path.c_str(), S_IFSOCK | 0600, 0), 0);
-            return "something that is neither a file nor a folder";
+            return "a socket";
         case NotPlain::OtherUsersFile: {
             constexpr uid_t kNobody = 65534;
             WriteFile(path, "somebody else's");

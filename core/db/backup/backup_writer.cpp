@@ -87,16 +87,20 @@ private:
 
 }  // namespace
 
-bool BkupDB(const std::filesystem::path& path, TProgressDialog& progress) {
+bool RefuseWhileNotBackedUp() {
     // It would hold only part of that change.
-    if (RefuseWhileUnfinished()) return false;
+    if (RefuseWhileUnfinished()) return true;
     // A table that cannot be read would end the backup, and the program with it, half way.
-    if (const auto entries = TableEntriesInTheWay(TableLayer().directory); !entries.empty()) {
-        const std::filesystem::path& entry = entries.front().entry;
-        ShowMessageText(Msg::BackupTitle,
-                        MessageText(Msg::BackupInTheWay, os::PathText(entry), DescribeEntry(entry)));
-        return false;
-    }
+    const auto entries = TableEntriesInTheWay(TableLayer().directory);
+    if (entries.empty()) return false;
+    const std::filesystem::path& entry = entries.front().entry;
+    ShowMessageText(Msg::BackupTitle,
+                    MessageText(Msg::BackupInTheWay, os::PathText(entry), DescribeEntry(entry)));
+    return true;
+}
+
+bool BkupDB(const std::filesystem::path& path, TProgressDialog& progress) {
+    if (RefuseWhileNotBackedUp()) return false;
     try {
         TBackupWriter(path, progress).Write();
         return true;

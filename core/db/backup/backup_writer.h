@@ -11,4 +11,8 @@ class TProgressDialog;
 /// cannot be written; an error of a table is raised.
 bool BkupDB(const std::filesystem::path& path, TProgressDialog& progress);
 
+/// Tells the user why no backup could be made now, before a file is chosen, and answers true: while a change
+/// is only partly written, or something stands in the way at the name of a table's file.
+bool RefuseWhileNotBackedUp();
+
 }  // namespace hv

@@ -9,6 +9,7 @@
 #include "core/services/messages.h"
 #include "core/services/progress.h"
 #include "core/services/prompts.h"
+#include "core/services/startup_notices.h"
 #include "platform/os/encoding.h"
 #include "texts/backup.h"
 #include "texts/services.h"
@@ -146,6 +147,8 @@ bool RestoreDatabase(const TBackupFile& backup, TProgressDialog& progress) {
                                                        os::PathText(ProgramFile(kPrefsFile))));
     }
     if (leftOut > 0) ShowMessageText(Msg::RestoreTitle, MessageText(Msg::RecordsLeftOut, leftOut));
+    // What the move found in its way and left, as at the stamp's name, is named now, not at the next start.
+    static_cast<void>(ShowStartupNotices());
     return true;
 }
 

@@ -439,7 +439,7 @@ TEST_F(Recovery, WhatIsNoPlainFileAtTheCommitMarkersNameIsLeftAndTellsOfNoChange
         if (told.empty()) continue;
         SCOPED_TRACE(told);
         const std::string why = "It is " + told + ", not a plain file of your own.";
-        const fs::file_type planted = fs::symlink_status(marker).type();
+        const std::string planted = DescribeEntry(marker);
         for (int start = 0; start < 2; ++start) {
             // A commit that opened a named pipe for writing would wait for a reader for ever.
             WithoutWaitingOn(marker, [] { Restart(); });
@@ -454,7 +454,7 @@ TEST_F(Recovery, WhatIsNoPlainFileAtTheCommitMarkersNameIsLeftAndTellsOfNoChange
             prompter.TakeTitles();
             EXPECT_TRUE(PendingStartupNotices().empty()) << "the box above names it, and only it";
             ClearStartupNotices();
-            EXPECT_EQ(fs::symlink_status(marker).type(), planted);
+            EXPECT_EQ(DescribeEntry(marker), planted) << "it is neither replaced nor moved";
             EXPECT_TRUE(DatabaseIs(before));
         }
         EXPECT_EQ(SavedSettings().databaseState, DBSTATE_NORMAL);
@@ -468,22 +468,33 @@ TEST_F(Recovery, WhatIsNoPlainFileAtTheCommitMarkersNameIsLeftAndTellsOfNoChange
 }
 
 // The stamp of the weekly hours only spares a start a count: whatever stands at its name is named at every
-// start and left as it is, and the hours are counted anew.
+// start, and by a restore, and left as it is; the hours are counted anew.
 TEST_F(Recovery, WhatIsNoPlainFileAtTheStampsNameIsNamedAndLeft) {
     const fs::path stamp = File("COUNTED.DAT");
+    const fs::path backup = temp / "sound.HVB";
+    ASSERT_TRUE(BackUp(backup));
     for (const NotPlain what : kEveryNotPlain) {
         CloseDatabase();
         const std::string told = Plant(stamp, what);
         if (told.empty()) continue;
         SCOPED_TRACE(told);
-        const fs::file_type planted = fs::symlink_status(stamp).type();
+        const std::string planted = DescribeEntry(stamp);
+        const std::string names = stamp.string() + "\n    (" + told + ")";
         ClearStartupNotices();
         WithoutWaitingOn(stamp, [] { Restart(); });
         EXPECT_TRUE(prompter.boxes.empty());
         ASSERT_EQ(PendingStartupNotices().size(), 1U);
-        EXPECT_THAT(PendingStartupNotices()[0].text, HasSubstr(stamp.string() + "\n    (" + told + ")"));
+        EXPECT_THAT(PendingStartupNotices()[0].text, HasSubstr(names));
         ClearStartupNotices();
-        EXPECT_EQ(fs::symlink_status(stamp).type(), planted);
+        EXPECT_EQ(DescribeEntry(stamp), planted) << "it is neither replaced nor moved";
+        EXPECT_TRUE(DatabaseIs(before));
+
+        WithoutWaitingOn(stamp, [&] { EXPECT_TRUE(RestoreFrom(backup, prompter)); });
+        ASSERT_FALSE(prompter.boxes.empty());
+        EXPECT_EQ(prompter.boxes.back().title, Msg::StrangersTitle);
+        EXPECT_THAT(prompter.boxes.back().body, HasSubstr(names)) << "the restore names it at once";
+        prompter.TakeTitles();
+        EXPECT_EQ(DescribeEntry(stamp), planted);
         EXPECT_TRUE(DatabaseIs(before));
     }
 }

@@ -155,9 +155,7 @@ std::string PutInPlace(const fs::path& path, NotPlain what) {
             fs::create_directory(path);
             WriteFile(path / "letter.txt", "Dear Sir");
             return "a folder";
-        case NotPlain::Socket:
-            EXPECT_EQ(mknod(path.c_str(), S_IFSOCK | 0600, 0), 0);
-            return "a socket";
+        case NotPlain::Socket: EXPECT_EQ(mknod(path.c_str(), S_IFSOCK | 0600, 0), 0); return "a socket";
         case NotPlain::OtherUsersFile: {
             constexpr uid_t kNobody = 65534;
             WriteFile(path, "somebody else's");

@@ -111,7 +111,7 @@ CommitLog::CommitLog(std::filesystem::path directory)
 // read nor removed. Commits of several tables then fail, as the log cannot be written there.
 bool CommitLog::Exists() const {
     struct stat status {};
-    return lstat(path_.c_str(), &status) == 0 && !StandsInTheWay(path_);
+    return lstat(path_.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid();
 }
 
 void CommitLog::Write(const std::string& first, std::int64_t before, std::int64_t stamp,

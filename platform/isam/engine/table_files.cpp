@@ -39,8 +39,9 @@ void RemoveEmptyJournals(const std::filesystem::path& directory) {
     for (const std::filesystem::path& path : entries) {
         const std::string& name = path.native();
         struct stat status {};
-        if ((name.ends_with(".DAT-journal") || name.ends_with(".IDX-journal")) && !StandsInTheWay(name) &&
-            lstat(name.c_str(), &status) == 0 && status.st_size == 0)
+        if ((name.ends_with(".DAT-journal") || name.ends_with(".IDX-journal")) &&
+            lstat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+            status.st_size == 0)
             unlink(name.c_str());  // What cannot be removed now is harmless, and tried again next time.
     }
 }
